@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, playing and testing need.
+# Usage: tools/install-deps.sh play|test
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev console-data)
+if [[ "${1:-play}" == test ]]; then
+    packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+               xvfb xdotool imagemagick wamerican)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+command=(apt-get install -y --no-install-recommends "${missing[@]}")
+export DEBIAN_FRONTEND=noninteractive
+if [[ $(id -u) -eq 0 ]]; then
+    apt-get update -q
+    "${command[@]}"
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    sudo -E apt-get update -q
+    sudo -E "${command[@]}"
+else
+    echo "Missing packages. Run this first:" >&2
+    echo "  sudo apt-get update && sudo ${command[*]}" >&2
+    exit 1
+fi
