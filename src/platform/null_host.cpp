@@ -1,0 +1,1 @@
+// Placeholder translation unit; the real backends replace it.
