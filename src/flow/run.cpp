@@ -1,24 +1,31 @@
 #include "flow/run.hpp"
 
-#include <array>
+#include "flow/game.hpp"
+#include "screen/pc.hpp"
 
 namespace xword::flow {
 
-// Placeholder until the game itself lands: shows a grey screen and ends on Esc.
-int runGame(screen::Host& host, const RunOptions&)
+int runGame(screen::Host& host, const RunOptions& options)
 {
-    static std::array<std::uint8_t, 640 * 480> pixels{};
-    pixels.fill(7);
-    host.present({640, 480, pixels});
-    for (;;) {
-        while (auto key = host.takeKey()) {
-            if (key->code == screen::HostKeyCode::Escape)
-                return 0;
-        }
-        if (host.quitRequested())
-            return 0;
-        host.waitForInput(std::chrono::milliseconds(50));
+    screen::Pc pc(host);
+    if (options.initialStatusByte) {
+        pc.keyboard.setStatusByte(*options.initialStatusByte);
+    } else {
+        const screen::HostLocks locks = host.initialLocks();
+        pc.keyboard.setStatusByte(static_cast<std::uint8_t>((locks.numLock ? screen::kNumLockBit : 0) |
+                                                            (locks.capsLock ? screen::kCapsLockBit : 0)));
     }
+    Game game(pc);
+    // A quit request at a blocking wait ends the program at once, with the
+    // lock states put back and nothing written.
+    pc.keyboard.setQuitHandler([&game] { game.restoreLockStates(); });
+    try {
+        game.run();
+    } catch (const screen::ProgramEnd& end) {
+        pc.presentIfChanged();
+        return end.exitCode;
+    }
+    return 0;
 }
 
 }  // namespace xword::flow

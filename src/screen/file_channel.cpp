@@ -1,0 +1,290 @@
+#include "screen/file_channel.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+namespace xword::screen {
+
+int FileSystem::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileSystem::read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+ssize_t FileSystem::write(int fd, const void* buffer, std::size_t size) { return ::write(fd, buffer, size); }
+int FileSystem::fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
+int FileSystem::fsync(int fd) { return ::fsync(fd); }
+int FileSystem::close(int fd) { return ::close(fd); }
+int FileSystem::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileSystem::unlink(const char* path) { return ::unlink(path); }
+
+FileSystem& FileSystem::standard()
+{
+    static FileSystem fileSystem;
+    return fileSystem;
+}
+
+FileChannel::FileChannel(ErrorTrap& trap, FileSystem& fileSystem)
+    : trap_(trap)
+    , fs_(&fileSystem)
+{
+}
+
+FileChannel::~FileChannel()
+{
+    if (mode_ == Writing)
+        discardOutput();
+}
+
+int FileChannel::errorFromErrno(int error, FileMode mode) const
+{
+    switch (error) {
+    case ENOENT: return mode == FileMode::Input ? kFileNotFound : kPathNotFound;
+    case ENOTDIR: return kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kPermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kDiskFull;
+    case ENAMETOOLONG: return kBadFileName;
+    case EISDIR:
+    case ELOOP:
+    case ENXIO: return kPathFileAccessError;
+    default: return kDeviceIoError;
+    }
+}
+
+bool FileChannel::checkChannel(int channel, State wanted)
+{
+    if (channel != 1)
+        return trap_.fail(kBadFileNameOrNumber);
+    if (mode_ == Closed)
+        return trap_.fail(kBadFileNameOrNumber);
+    if (mode_ != wanted)
+        return trap_.fail(kBadFileMode);
+    return true;
+}
+
+bool FileChannel::open(std::string_view name, int channel, FileMode mode)
+{
+    if (channel != 1)
+        return trap_.fail(kBadFileNameOrNumber);
+    if (mode_ != Closed)
+        return trap_.fail(kFileAlreadyOpen);
+    if (name.empty() || name.find('\0') != std::string_view::npos)
+        return trap_.fail(kBadFileName);
+    const std::string path(name);
+
+    if (mode == FileMode::Input) {
+        // Non-blocking, so that a FIFO cannot hang the game; only a regular
+        // file of a sane size is read.
+        const int fd = fs_->open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+        if (fd < 0)
+            return trap_.fail(errorFromErrno(errno, mode));
+        struct stat status {};
+        int error = 0;
+        if (fs_->fstat(fd, &status) != 0)
+            error = errorFromErrno(errno, mode);
+        else if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > kMaxInputBytes)
+            error = kPathFileAccessError;
+        std::string contents;
+        while (error == 0) {
+            char buffer[4096];
+            const ssize_t count = fs_->read(fd, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0) {
+                error = errorFromErrno(errno, mode);
+                break;
+            }
+            if (count == 0)
+                break;
+            contents.append(buffer, static_cast<std::size_t>(count));
+            if (contents.size() > kMaxInputBytes)
+                error = kPathFileAccessError;
+        }
+        fs_->close(fd);
+        if (error != 0)
+            return trap_.fail(error);
+        input_ = std::move(contents);
+        inputPosition_ = 0;
+        mode_ = Reading;
+        return true;
+    }
+
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
+        const int fd = fs_->open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return trap_.fail(errorFromErrno(errno, mode));
+        outputFd_ = fd;
+        outputFailed_ = false;
+        outputError_ = 0;
+        targetPath_ = path;
+        temporaryPath_ = candidate;
+        mode_ = Writing;
+        return true;
+    }
+    return trap_.fail(kPathFileAccessError);
+}
+
+bool FileChannel::writeBytes(std::string_view bytes)
+{
+    if (outputFailed_)
+        return trap_.fail(outputError_);
+    while (!bytes.empty()) {
+        const ssize_t count = fs_->write(outputFd_, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            outputFailed_ = true;
+            outputError_ = count < 0 ? errorFromErrno(errno, FileMode::Output) : kDiskFull;
+            return trap_.fail(outputError_);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+bool FileChannel::writeLine(int channel, std::string_view text)
+{
+    if (!checkChannel(channel, Writing))
+        return false;
+    std::string line(text);
+    line += "\r\n";
+    return writeBytes(line);
+}
+
+bool FileChannel::writeNumberLine(int channel, int value)
+{
+    if (!checkChannel(channel, Writing))
+        return false;
+    if (value < -32768 || value > 32767)
+        return trap_.fail(kOverflow);
+    std::string line = value < 0 ? "-" : " ";
+    line += std::to_string(value < 0 ? -value : value);
+    line += " \r\n";
+    return writeBytes(line);
+}
+
+bool FileChannel::readLine(int channel, std::string& line)
+{
+    if (!checkChannel(channel, Reading))
+        return false;
+    if (inputPosition_ >= input_.size())
+        return trap_.fail(kInputPastEndOfFile);
+    std::string result;
+    while (inputPosition_ < input_.size() && input_[inputPosition_] != '\r') {
+        if (input_[inputPosition_] != '\0')
+            result += input_[inputPosition_];
+        ++inputPosition_;
+    }
+    if (inputPosition_ < input_.size()) {
+        ++inputPosition_;  // the CR
+        if (inputPosition_ < input_.size() && input_[inputPosition_] == '\n')
+            ++inputPosition_;
+    }
+    line = std::move(result);
+    return true;
+}
+
+bool FileChannel::readNumber(int channel, int& value)
+{
+    if (!checkChannel(channel, Reading))
+        return false;
+    const auto skipBlanks = [this] {
+        while (inputPosition_ < input_.size() && input_[inputPosition_] == ' ')
+            ++inputPosition_;
+    };
+    skipBlanks();
+    if (inputPosition_ >= input_.size())
+        return trap_.fail(kInputPastEndOfFile);
+    std::string field;
+    while (inputPosition_ < input_.size()) {
+        const char c = input_[inputPosition_];
+        if (c == ' ' || c == ',' || c == '\r')
+            break;
+        if (c != '\0')
+            field += c;
+        ++inputPosition_;
+    }
+    if (inputPosition_ < input_.size() && input_[inputPosition_] == ',')
+        ++inputPosition_;
+    skipBlanks();
+    if (inputPosition_ < input_.size() && input_[inputPosition_] == '\r')
+        ++inputPosition_;
+    if (inputPosition_ < input_.size() && input_[inputPosition_] == '\n')
+        ++inputPosition_;
+
+    // The field converts as far as it reads as a number; the rest is ignored.
+    const char* begin = field.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    const double rounded = (end == begin || !std::isfinite(number)) ? (end == begin ? 0.0 : number) : std::nearbyint(number);
+    if (!std::isfinite(rounded) || rounded < -32768 || rounded > 32767)
+        return trap_.fail(kOverflow);
+    value = static_cast<int>(rounded);
+    return true;
+}
+
+void FileChannel::discardOutput()
+{
+    if (outputFd_ >= 0)
+        fs_->close(outputFd_);
+    fs_->unlink(temporaryPath_.c_str());
+    outputFd_ = -1;
+    temporaryPath_.clear();
+    mode_ = Closed;
+}
+
+bool FileChannel::close(int channel)
+{
+    if (channel != 1)
+        return trap_.fail(kBadFileNameOrNumber);
+    if (mode_ == Closed)
+        return true;
+    if (mode_ == Reading) {
+        input_.clear();
+        inputPosition_ = 0;
+        mode_ = Closed;
+        return true;
+    }
+
+    int error = outputFailed_ ? outputError_ : 0;
+    if (error == 0 && fs_->fsync(outputFd_) != 0)
+        error = errorFromErrno(errno, FileMode::Output);
+    const int fd = outputFd_;
+    outputFd_ = -1;
+    if (fs_->close(fd) != 0 && error == 0)
+        error = errorFromErrno(errno, FileMode::Output);
+    if (error == 0 && fs_->rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0)
+        error = errorFromErrno(errno, FileMode::Output);
+    if (error != 0) {
+        discardOutput();
+        return trap_.fail(error);
+    }
+
+    // Make the rename itself durable; the new file is complete either way.
+    const std::size_t slash = targetPath_.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : targetPath_.substr(0, slash + 1);
+    const int directoryFd = fs_->open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (directoryFd >= 0) {
+        fs_->fsync(directoryFd);
+        fs_->close(directoryFd);
+    }
+    temporaryPath_.clear();
+    mode_ = Closed;
+    return true;
+}
+
+void FileChannel::closeAll()
+{
+    if (mode_ != Closed)
+        close(1);
+}
+
+}  // namespace xword::screen

@@ -1,0 +1,152 @@
+#include "screen/keyboard.hpp"
+
+#include <chrono>
+
+#include "screen/error_trap.hpp"
+
+namespace xword::screen {
+
+namespace {
+
+// How long a key read that finds no key sleeps in the host's event wait.
+constexpr std::chrono::milliseconds kIdleWait{25};
+constexpr std::chrono::milliseconds kBlockingWait{250};
+
+struct KeypadKey {
+    char character;
+    std::uint8_t scanCode;
+};
+
+KeypadKey keypadKey(HostKeyCode code)
+{
+    switch (code) {
+    case HostKeyCode::Keypad0: return {'0', scan::kInsert};
+    case HostKeyCode::Keypad1: return {'1', scan::kEnd};
+    case HostKeyCode::Keypad2: return {'2', scan::kDown};
+    case HostKeyCode::Keypad3: return {'3', scan::kPageDown};
+    case HostKeyCode::Keypad4: return {'4', scan::kLeft};
+    case HostKeyCode::Keypad5: return {'5', scan::kKeypadCentre};
+    case HostKeyCode::Keypad6: return {'6', scan::kRight};
+    case HostKeyCode::Keypad7: return {'7', scan::kHome};
+    case HostKeyCode::Keypad8: return {'8', scan::kUp};
+    case HostKeyCode::Keypad9: return {'9', scan::kPageUp};
+    default: return {'.', scan::kDelete};
+    }
+}
+
+}  // namespace
+
+std::string upperCase(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+Keyboard::Keyboard(Host& host)
+    : host_(host)
+{
+}
+
+std::optional<std::string> Keyboard::translate(const HostKey& key)
+{
+    using enum HostKeyCode;
+    if (key.code == NumLock) {
+        statusByte_ ^= kNumLockBit;
+        return std::nullopt;
+    }
+    if (key.code == CapsLock) {
+        statusByte_ ^= kCapsLockBit;
+        return std::nullopt;
+    }
+    if (key.ctrl || key.alt)
+        return std::nullopt;
+
+    switch (key.code) {
+    case Character: {
+        char c = static_cast<char>(key.character);
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter) {
+            // Caps Lock inverts what Shift asks for, as on a PC.
+            const bool capital = key.shift != ((statusByte_ & kCapsLockBit) != 0);
+            const char base = static_cast<char>(c | 0x20);
+            c = capital ? static_cast<char>(base - 'a' + 'A') : base;
+        }
+        return std::string(1, c);
+    }
+    case Escape: return std::string(1, '\x1B');
+    case Enter:
+    case KeypadEnter: return std::string(1, '\r');
+    case Backspace: return std::string(1, '\b');
+    case Tab: return std::string(1, '\t');
+    case Up: return extendedKey(scan::kUp);
+    case Down: return extendedKey(scan::kDown);
+    case Left: return extendedKey(scan::kLeft);
+    case Right: return extendedKey(scan::kRight);
+    case Home: return extendedKey(scan::kHome);
+    case End: return extendedKey(scan::kEnd);
+    case PageUp: return extendedKey(scan::kPageUp);
+    case PageDown: return extendedKey(scan::kPageDown);
+    case Insert: return extendedKey(scan::kInsert);
+    case Delete: return extendedKey(scan::kDelete);
+    case F11: return extendedKey(scan::kF11);
+    case F12: return extendedKey(scan::kF12);
+    case KeypadDivide: return std::string(1, '/');
+    case KeypadMultiply: return std::string(1, '*');
+    case KeypadMinus: return std::string(1, '-');
+    case KeypadPlus: return std::string(1, '+');
+    default: break;
+    }
+    if (key.code >= F1 && key.code <= F10)
+        return extendedKey(static_cast<std::uint8_t>(scan::kF1 + (static_cast<int>(key.code) - static_cast<int>(F1))));
+    if ((key.code >= Keypad0 && key.code <= Keypad9) || key.code == KeypadPeriod) {
+        // Num Lock (inverted by Shift) makes the keypad type digits; otherwise
+        // it gives the cursor keys.
+        const KeypadKey keypad = keypadKey(key.code);
+        const bool digits = key.shift != ((statusByte_ & kNumLockBit) != 0);
+        return digits ? std::string(1, keypad.character) : extendedKey(keypad.scanCode);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Keyboard::nextKey()
+{
+    while (const std::optional<HostKey> key = host_.takeKey()) {
+        if (std::optional<std::string> pcKey = translate(*key))
+            return pcKey;
+    }
+    return std::nullopt;
+}
+
+std::string Keyboard::readKey()
+{
+    if (beforeInput_)
+        beforeInput_();
+    if (std::optional<std::string> key = nextKey())
+        return *key;
+    if (host_.quitRequested())
+        return std::string(1, '\x1B');
+    host_.waitForInput(kIdleWait);
+    return nextKey().value_or("");
+}
+
+std::string Keyboard::waitKey()
+{
+    for (;;) {
+        if (beforeInput_)
+            beforeInput_();
+        if (std::optional<std::string> key = nextKey())
+            return key->substr(0, 1);
+        if (host_.quitRequested()) {
+            if (quitHandler_)
+                quitHandler_();
+            throw ProgramEnd{0};
+        }
+        host_.waitForInput(kBlockingWait);
+    }
+}
+
+}  // namespace xword::screen

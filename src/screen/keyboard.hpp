@@ -1,0 +1,74 @@
+#pragma once
+// The emulated PC keyboard: key strings, scan codes and the keyboard status byte.
+//
+// Key strings are what the game compares: "" when no key waits, one character
+// for an ordinary key, or character 0 followed by the scan code for an
+// extended key. The keyboard status byte is the game's own: bit 0x20 is Num
+// Lock and bit 0x40 Caps Lock, seeded from the host at start and toggled by
+// the Num Lock and Caps Lock keys as a PC's BIOS would. The host's own lock
+// state is never changed.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/host.hpp"
+
+namespace xword::screen {
+
+inline constexpr std::uint8_t kNumLockBit = 0x20;
+inline constexpr std::uint8_t kCapsLockBit = 0x40;
+
+namespace scan {
+inline constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
+inline constexpr std::uint8_t kHome = 71, kEnd = 79, kPageUp = 73, kPageDown = 81;
+inline constexpr std::uint8_t kInsert = 82, kDelete = 83, kKeypadCentre = 76;
+inline constexpr std::uint8_t kF1 = 59, kF11 = 133, kF12 = 134;
+}  // namespace scan
+
+// The key string of an extended key.
+inline std::string extendedKey(std::uint8_t scanCode)
+{
+    return {'\0', static_cast<char>(scanCode)};
+}
+
+// Upper-cases "a" to "z" and leaves every other character as it is.
+std::string upperCase(std::string_view text);
+
+class Keyboard {
+public:
+    explicit Keyboard(Host& host);
+
+    // Called before every key read and wait; presents the frame if it changed.
+    void setBeforeInput(std::function<void()> hook) { beforeInput_ = std::move(hook); }
+    // Called when a quit request ends the program at a blocking key wait.
+    void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+
+    // The next key string, without waiting: "" when none waits. A quit request
+    // (window closed, SIGINT, SIGTERM) reads as Esc.
+    std::string readKey();
+
+    // Waits for a key and returns one character: the key's character, or
+    // character 0 for any extended key. A quit request ends the program.
+    std::string waitKey();
+
+    std::uint8_t statusByte() const { return statusByte_; }
+    void setStatusByte(std::uint8_t value) { statusByte_ = value; }
+
+    // The key string of a host key press under the current lock states, or
+    // nothing for keys the game never sees (lock keys, Ctrl or Alt held).
+    // Lock keys toggle their bits.
+    std::optional<std::string> translate(const HostKey& key);
+
+private:
+    std::optional<std::string> nextKey();
+
+    Host& host_;
+    std::uint8_t statusByte_ = 0;
+    std::function<void()> beforeInput_;
+    std::function<void()> quitHandler_;
+};
+
+}  // namespace xword::screen

@@ -1,0 +1,42 @@
+#pragma once
+// The emulated PC as the game sees it: display, keyboard, file channel and
+// error trap, in front of a Host that shows frames and delivers key presses.
+
+#include <chrono>
+
+#include "screen/display.hpp"
+#include "screen/error_trap.hpp"
+#include "screen/file_channel.hpp"
+#include "screen/host.hpp"
+#include "screen/keyboard.hpp"
+
+namespace xword::screen {
+
+// One step of an empty counting loop.
+inline constexpr std::chrono::microseconds kLoopStep{100};
+
+class Pc {
+public:
+    explicit Pc(Host& host);
+    Pc(const Pc&) = delete;
+    Pc& operator=(const Pc&) = delete;
+
+    Host& host;
+    ErrorTrap trap;
+    Display display{trap};
+    Keyboard keyboard{host};
+    FileChannel files{trap};
+
+    // Hands the picture to the host if anything was drawn since the last time.
+    void presentIfChanged();
+
+    // As long as an empty counting loop of the given number of steps; the
+    // window stays live and keys pressed meanwhile wait in order.
+    void waitSteps(int steps);
+
+    // Closes the files and ends the program with exit code 0; the screen keeps
+    // its last picture.
+    [[noreturn]] void endProgram();
+};
+
+}  // namespace xword::screen

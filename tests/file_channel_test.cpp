@@ -1,0 +1,150 @@
+// The sequential text file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "screen/file_channel.hpp"
+
+namespace xword::screen {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory = fs::temp_directory_path() / ("xword-files-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        trap.arm([this](int number) { errors.push_back(number); });
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::string path(const char* name) const { return (directory / name).string(); }
+    void writeFile(const char* name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string readFile(const char* name) const
+    {
+        std::ifstream in(path(name), std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+
+    fs::path directory;
+    ErrorTrap trap;
+    FileChannel files{trap};
+    std::vector<int> errors;
+};
+
+TEST_F(FileChannelTest, NumberLineRoundTrips)
+{
+    ASSERT_TRUE(files.open(path("n.txt"), 1, FileMode::Output));
+    ASSERT_TRUE(files.writeLine(1, "AB"));
+    ASSERT_TRUE(files.writeNumberLine(1, 57));
+    ASSERT_TRUE(files.close(1));
+    EXPECT_EQ(readFile("n.txt"), "AB\r\n 57 \r\n");
+
+    ASSERT_TRUE(files.open(path("n.txt"), 1, FileMode::Input));
+    std::string line;
+    int number = 0;
+    ASSERT_TRUE(files.readLine(1, line));
+    ASSERT_TRUE(files.readNumber(1, number));
+    EXPECT_EQ(line, "AB");
+    EXPECT_EQ(number, 57);
+    EXPECT_FALSE(files.readNumber(1, number));
+    EXPECT_EQ(errors, std::vector<int>{kInputPastEndOfFile});
+}
+
+TEST_F(FileChannelTest, ReadingALineFromAnEmptyFileFails)
+{
+    writeFile("empty", "");
+    ASSERT_TRUE(files.open(path("empty"), 1, FileMode::Input));
+    std::string line = "kept";
+    EXPECT_FALSE(files.readLine(1, line));
+    EXPECT_EQ(line, "kept");
+    EXPECT_EQ(errors, std::vector<int>{kInputPastEndOfFile});
+}
+
+TEST_F(FileChannelTest, LinesEndAtCarriageReturnAndDropNuls)
+{
+    writeFile("l", std::string("a\0b\r\nc\nd\re", 11));
+    ASSERT_TRUE(files.open(path("l"), 1, FileMode::Input));
+    std::string line;
+    files.readLine(1, line);
+    EXPECT_EQ(line, "ab");
+    files.readLine(1, line);
+    EXPECT_EQ(line, "c\nd");
+    files.readLine(1, line);
+    EXPECT_EQ(line, "e");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FileChannelTest, ReadNumberFields)
+{
+    writeFile("n", "  12,-7 x9\r\n 3 ");
+    ASSERT_TRUE(files.open(path("n"), 1, FileMode::Input));
+    int a = 0, b = 0, c = 0, d = 0;
+    files.readNumber(1, a);
+    files.readNumber(1, b);
+    files.readNumber(1, c);
+    files.readNumber(1, d);
+    EXPECT_EQ((std::vector<int>{a, b, c, d}), (std::vector<int>{12, -7, 0, 3}));
+    int overflow = 5;
+    writeFile("big", "70000\r\n");
+    files.close(1);
+    files.open(path("big"), 1, FileMode::Input);
+    EXPECT_FALSE(files.readNumber(1, overflow));
+    EXPECT_EQ(overflow, 5);
+    EXPECT_EQ(errors, std::vector<int>{kOverflow});
+}
+
+TEST_F(FileChannelTest, ErrorNumbers)
+{
+    std::string line;
+    EXPECT_FALSE(files.open(path("missing"), 1, FileMode::Input));
+    EXPECT_FALSE(files.open("", 1, FileMode::Input));
+    EXPECT_FALSE(files.open(path("x"), 2, FileMode::Output));
+    EXPECT_FALSE(files.open(path("nodir/x"), 1, FileMode::Output));
+    EXPECT_FALSE(files.readLine(1, line));
+    ASSERT_TRUE(files.open(path("w"), 1, FileMode::Output));
+    EXPECT_FALSE(files.open(path("w"), 1, FileMode::Output));
+    EXPECT_FALSE(files.readLine(1, line));
+    EXPECT_EQ(errors, (std::vector<int>{kFileNotFound, kBadFileName, kBadFileNameOrNumber, kPathNotFound,
+                                        kBadFileNameOrNumber, kFileAlreadyOpen, kBadFileMode}));
+}
+
+TEST_F(FileChannelTest, OnlyRegularFilesOfASaneSizeAreRead)
+{
+    fs::create_directory(directory / "dir");
+    writeFile("huge", std::string(FileChannel::kMaxInputBytes + 1, 'A'));
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    for (const char* name : {"dir", "huge", "fifo"}) {
+        errors.clear();
+        EXPECT_FALSE(files.open(path(name), 1, FileMode::Input)) << name;
+        EXPECT_EQ(errors, std::vector<int>{kPathFileAccessError}) << name;
+        EXPECT_FALSE(files.isOpen());
+    }
+}
+
+TEST_F(FileChannelTest, OutputReplacesTheFileOnlyWhenClosed)
+{
+    writeFile("save", "old");
+    ASSERT_TRUE(files.open(path("save"), 1, FileMode::Output));
+    files.writeLine(1, "new");
+    EXPECT_EQ(readFile("save"), "old");
+    EXPECT_TRUE(fs::exists(files.temporaryPath()));
+    ASSERT_TRUE(files.close(1));
+    EXPECT_EQ(readFile("save"), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace xword::screen

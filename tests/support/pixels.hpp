@@ -1,0 +1,58 @@
+#pragma once
+// Helpers for asserting on the framebuffer.
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "screen/display.hpp"
+#include "screen/font.hpp"
+
+namespace xword::testing {
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+// Every pixel of the whole screen that has the given colour.
+inline PixelSet pixelsOfColour(const screen::Display& display, int colour)
+{
+    PixelSet result;
+    for (int y = 0; y < screen::kScreenHeightPx; ++y)
+        for (int x = 0; x < screen::kScreenWidthPx; ++x)
+            if (display.pixel(x, y) == colour)
+                result.insert({x, y});
+    return result;
+}
+
+// True when the 8x16 cell at (row, column) shows `character` in `ink` on black.
+inline bool cellShows(const screen::Display& display, int row, int column, unsigned char character, int ink)
+{
+    for (int line = 0; line < 16; ++line) {
+        const std::uint8_t bits = screen::glyphRow(character, line);
+        for (int bit = 0; bit < 8; ++bit) {
+            const int expected = (bits & (0x80 >> bit)) ? ink : 0;
+            if (display.pixel((column - 1) * 8 + bit, (row - 1) * 16 + line) != expected)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The text shown from (row, column) on in `ink`, read back cell by cell;
+// '?' for a cell that shows no character in that colour.
+inline std::string textAt(const screen::Display& display, int row, int column, int length, int ink)
+{
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+        char found = '?';
+        for (int code = 32; code < 256; ++code) {
+            if (cellShows(display, row, column + i, static_cast<unsigned char>(code), ink)) {
+                found = static_cast<char>(code);
+                break;
+            }
+        }
+        text += found;
+    }
+    return text;
+}
+
+}  // namespace xword::testing

@@ -1,0 +1,61 @@
+#pragma once
+// A minimal in-process Host for tests: keys from a list, frames kept in memory.
+
+#include <deque>
+#include <vector>
+
+#include "screen/host.hpp"
+
+namespace xword::testing {
+
+class ScriptHost : public screen::Host {
+public:
+    ScriptHost() = default;
+    explicit ScriptHost(std::vector<screen::HostKey> keys)
+        : keys_(keys.begin(), keys.end())
+    {
+    }
+
+    void push(screen::HostKey key) { keys_.push_back(key); }
+
+    void present(const screen::Frame& frame) override
+    {
+        ++presents;
+        lastFrame.assign(frame.pixels.begin(), frame.pixels.end());
+    }
+    std::optional<screen::HostKey> takeKey() override
+    {
+        if (keys_.empty())
+            return std::nullopt;
+        const screen::HostKey key = keys_.front();
+        keys_.pop_front();
+        return key;
+    }
+    void waitForInput(std::chrono::microseconds) override { ++waits; }
+    void pause(std::chrono::microseconds duration) override { paused += duration; }
+    screen::HostLocks initialLocks() override { return locks; }
+    bool quitRequested() override { return keys_.empty() && quitWhenEmpty; }
+    void programEnded(int) override {}
+
+    bool quitWhenEmpty = true;
+    screen::HostLocks locks;
+    int presents = 0;
+    int waits = 0;
+    std::chrono::microseconds paused{0};
+    std::vector<std::uint8_t> lastFrame;
+
+private:
+    std::deque<screen::HostKey> keys_;
+};
+
+inline screen::HostKey character(char c)
+{
+    return {screen::HostKeyCode::Character, static_cast<std::uint8_t>(c), c >= 'A' && c <= 'Z', false, false};
+}
+
+inline screen::HostKey key(screen::HostKeyCode code)
+{
+    return {code, 0, false, false, false};
+}
+
+}  // namespace xword::testing
