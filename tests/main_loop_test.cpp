@@ -1,0 +1,123 @@
+// The main loop: keys in, cells and cursor changed.
+
+#include <gtest/gtest.h>
+
+#include "support/game_harness.hpp"
+#include "support/pixels.hpp"
+
+namespace xword::flow {
+namespace {
+
+using screen::HostKeyCode;
+using testing::character;
+using testing::GameHarness;
+using testing::key;
+
+std::vector<std::uint8_t> screenOf(const GameHarness& harness)
+{
+    const auto pixels = harness.pc.display.pixels();
+    return {pixels.begin(), pixels.end()};
+}
+
+TEST(MainLoop, EscLeavesWithExitCodeZero)
+{
+    GameHarness harness({key(HostKeyCode::Escape)});
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_EQ(harness.game.currentCell, 1);
+}
+
+TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
+{
+    GameHarness harness({character('a'), key(HostKeyCode::Right), character('Q'), character('z'),
+                         key(HostKeyCode::Escape)});
+    harness.run();
+    EXPECT_EQ(harness.game.cellContents[1], "A");
+    EXPECT_EQ(harness.game.cellContents[2], "Z");
+    EXPECT_EQ(harness.game.currentCell, 2);
+    // The letter is blue and stands above the cursor line of its cell.
+    const auto blue = testing::pixelsOfColour(harness.pc.display, screen::kBlue);
+    ASSERT_FALSE(blue.empty());
+    const screen::Pixel anchor = harness.pc.display.toPixel({70, 33});
+    for (auto [x, y] : blue) {
+        EXPECT_GE(x, anchor.x - 1);
+        EXPECT_LE(y, anchor.y);
+    }
+}
+
+TEST(MainLoop, IgnoredKeysChangeNothing)
+{
+    GameHarness plain({key(HostKeyCode::Escape)});
+    plain.run();
+    GameHarness ignored({character('5'), character('.'), character('-'), key(HostKeyCode::Enter),
+                         key(HostKeyCode::Backspace), key(HostKeyCode::Tab), key(HostKeyCode::F1),
+                         key(HostKeyCode::F12), key(HostKeyCode::Home), key(HostKeyCode::End),
+                         key(HostKeyCode::PageUp), key(HostKeyCode::PageDown), key(HostKeyCode::Insert),
+                         key(HostKeyCode::Delete), key(HostKeyCode::Keypad5), key(HostKeyCode::Escape)});
+    ignored.run();
+    EXPECT_EQ(screenOf(ignored), screenOf(plain));
+    EXPECT_EQ(ignored.game.cellContents, plain.game.cellContents);
+    EXPECT_EQ(ignored.game.currentCell, 1);
+}
+
+struct ArrowCase {
+    HostKeyCode arrow;
+    int from;
+    int to;
+};
+
+TEST(MainLoop, ArrowKeysMoveTheCursor)
+{
+    const ArrowCase cases[] = {
+        {HostKeyCode::Right, 1, 2}, {HostKeyCode::Left, 1, 8}, {HostKeyCode::Up, 1, 118}, {HostKeyCode::Down, 1, 10},
+    };
+    for (const ArrowCase& c : cases) {
+        GameHarness harness({key(c.arrow), key(HostKeyCode::Escape)});
+        harness.run();
+        EXPECT_EQ(harness.game.currentCell, c.to);
+        // Exactly one cursor on the screen: 2 lines of 13 red pixels under the new cell.
+        const auto red = testing::pixelsOfColour(harness.pc.display, screen::kRed);
+        EXPECT_EQ(red.size(), 26u);
+        const screen::Pixel start = harness.pc.display.toPixel({static_cast<double>(harness.game.cursorX),
+                                                                static_cast<double>(harness.game.cursorY)});
+        EXPECT_TRUE(red.count({start.x, start.y}) && red.count({start.x + 12, start.y + 1}));
+    }
+}
+
+TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
+{
+    GameHarness harness({character('a'), character(' '), key(HostKeyCode::Escape)});
+    harness.run();
+    EXPECT_EQ(harness.game.cellContents[1], "");
+    EXPECT_TRUE(testing::pixelsOfColour(harness.pc.display, screen::kBlue).empty());
+    EXPECT_EQ(testing::pixelsOfColour(harness.pc.display, screen::kRed).size(), 26u);
+}
+
+TEST(MainLoop, APassWithoutAKeyChangesNothing)
+{
+    GameHarness harness({key(HostKeyCode::Escape)});
+    harness.run();
+    harness.host.quitWhenEmpty = false;
+    const auto before = screenOf(harness);
+    const int cell = harness.game.currentCell;
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_EQ(screenOf(harness), before);
+    EXPECT_EQ(harness.game.currentCell, cell);
+}
+
+TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
+{
+    GameHarness harness({key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)});
+    harness.host.locks = {true, false};
+    harness.run();
+    EXPECT_EQ(harness.game.currentCell, 11);
+}
+
+TEST(MainLoop, ClosingTheWindowDuringPlayActsAsEsc)
+{
+    GameHarness harness({character('b')});
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_EQ(harness.game.cellContents[1], "B");
+}
+
+}  // namespace
+}  // namespace xword::flow
