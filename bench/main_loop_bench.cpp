@@ -1,0 +1,55 @@
+// The main loop's work for one arrow key, and the flood fill of the board.
+
+#include <benchmark/benchmark.h>
+
+#include "flow/game.hpp"
+#include "screen/pc.hpp"
+#include "../tests/support/script_host.hpp"
+
+namespace {
+
+using namespace xword;
+
+struct SetUpGame {
+    SetUpGame()
+    {
+        game.setUp();
+        pc.trap.arm([this](int number) { game.lastErrorCode = number; });
+        game.clueTrackingFlag = 1;
+        game.placeCursor();
+        game.drawCursor();
+    }
+    testing::ScriptHost host;
+    screen::Pc pc{host};
+    flow::Game game{pc};
+};
+
+// Erase cursor, move, place cursor, draw cursor: one pass for an arrow key.
+void mainLoopPassForArrowKey(benchmark::State& state)
+{
+    SetUpGame setUp;
+    const std::string right = screen::extendedKey(screen::scan::kRight);
+    for (auto _ : state)
+        setUp.game.handleKey(right);
+    benchmark::DoNotOptimize(setUp.game.currentCell);
+}
+BENCHMARK(mainLoopPassForArrowKey);
+
+// A flood fill of the whole board viewport, alternating two colours so that
+// every fill repaints every pixel.
+void floodFillOfTheBoardViewport(benchmark::State& state)
+{
+    screen::ErrorTrap trap;
+    screen::Display display(trap);
+    display.setViewport(0, 59, 639, 479, screen::kLightGrey);
+    display.setLogicalWindow(0, 0, 639, 479);
+    int colour = screen::kGreen;
+    for (auto _ : state) {
+        display.floodFill({320, 240}, colour, screen::kRed);
+        colour = colour == screen::kGreen ? screen::kLightGrey : screen::kGreen;
+    }
+    benchmark::DoNotOptimize(display.pixel(320, 300));
+}
+BENCHMARK(floodFillOfTheBoardViewport)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
