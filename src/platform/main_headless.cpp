@@ -1,6 +1,135 @@
+// xword11-headless: the game off-screen, typing the keys of a script.
+//
+//   xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys "SCRIPT"] [--script FILE]
+//
+// Runs in DIR (the save file is read and written there), starts from the
+// keyboard status byte N (decimal or 0x hex) instead of the host's locks, and
+// types the keys of SCRIPT and of FILE, in the order given. With --out, the
+// screen before each key is written as OUT/0001.png, OUT/0002.png, ..., the
+// last screen as OUT/final.png and the exit code as OUT/exit-code.
+//
+// Exit code: the game's; 2 for bad arguments; 3 when a snapshot could not be
+// written.
+
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
-int main()
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+#include "flow/run.hpp"
+#include "platform/headless_host.hpp"
+#include "platform/key_script.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys \"SCRIPT\"] [--script FILE]\n";
+constexpr int kBadArguments = 2;
+constexpr int kSnapshotFailed = 3;
+
+int badArguments(const std::string& reason)
 {
-    std::fputs("xword11: the window backend is not built yet\n", stderr);
-    return 1;
+    std::fprintf(stderr, "xword11-headless: %s\n%s", reason.c_str(), kUsage);
+    return kBadArguments;
+}
+
+std::optional<std::uint8_t> parseStatusByte(std::string_view text)
+{
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value > 255)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<std::filesystem::path> workDirectory;
+    std::optional<std::filesystem::path> outputDirectory;
+    xword::flow::RunOptions options;
+    std::string script;
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        if (option != "--dir" && option != "--out" && option != "--status-byte" && option != "--keys" &&
+            option != "--script")
+            return badArguments("unknown option '" + std::string(option) + "'");
+        if (i + 1 >= arguments.size())
+            return badArguments(std::string(option) + " needs a value");
+        const std::string value(arguments[++i]);
+        if (option == "--dir") {
+            workDirectory = value;
+        } else if (option == "--out") {
+            outputDirectory = std::filesystem::absolute(value);
+        } else if (option == "--status-byte") {
+            options.initialStatusByte = parseStatusByte(value);
+            if (!options.initialStatusByte)
+                return badArguments("--status-byte takes a number from 0 to 255, not '" + value + "'");
+        } else if (option == "--keys") {
+            script += value + "\n";
+        } else {
+            const std::optional<std::string> text = readFile(value);
+            if (!text)
+                return badArguments("cannot read the script " + value + ": " + std::strerror(errno));
+            script += *text + "\n";
+        }
+    }
+
+    const xword::platform::KeyScript keys = xword::platform::parseKeyScript(script);
+    if (!keys.ok())
+        return badArguments(keys.error);
+
+    if (outputDirectory) {
+        std::error_code error;
+        std::filesystem::create_directories(*outputDirectory, error);
+        if (error)
+            return badArguments("cannot create " + outputDirectory->string() + ": " + error.message());
+    }
+    if (workDirectory && chdir(workDirectory->c_str()) != 0)
+        return badArguments("cannot enter " + workDirectory->string() + ": " + std::strerror(errno));
+
+    xword::platform::HeadlessHost host(keys.keys, outputDirectory);
+    const int exitCode = xword::flow::runGame(host, options);
+    host.programEnded(exitCode);
+
+    if (outputDirectory) {
+        std::ofstream file(*outputDirectory / "exit-code");
+        file << exitCode << '\n';
+        if (!file.flush()) {
+            std::fprintf(stderr, "xword11-headless: cannot write %s\n", (*outputDirectory / "exit-code").c_str());
+            return kSnapshotFailed;
+        }
+    }
+    if (!host.writeError().empty()) {
+        std::fprintf(stderr, "xword11-headless: %s\n", host.writeError().c_str());
+        return kSnapshotFailed;
+    }
+    return exitCode;
 }

@@ -1,0 +1,144 @@
+#include "platform/key_script.hpp"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace xword::platform {
+
+namespace {
+
+using screen::HostKey;
+using screen::HostKeyCode;
+
+struct NamedKey {
+    std::string_view name;
+    HostKeyCode code;
+};
+
+constexpr std::array kNamedKeys = {
+    NamedKey{"UP", HostKeyCode::Up},
+    NamedKey{"DOWN", HostKeyCode::Down},
+    NamedKey{"LEFT", HostKeyCode::Left},
+    NamedKey{"RIGHT", HostKeyCode::Right},
+    NamedKey{"HOME", HostKeyCode::Home},
+    NamedKey{"END", HostKeyCode::End},
+    NamedKey{"PGUP", HostKeyCode::PageUp},
+    NamedKey{"PGDN", HostKeyCode::PageDown},
+    NamedKey{"INS", HostKeyCode::Insert},
+    NamedKey{"DEL", HostKeyCode::Delete},
+    NamedKey{"ESC", HostKeyCode::Escape},
+    NamedKey{"ENTER", HostKeyCode::Enter},
+    NamedKey{"TAB", HostKeyCode::Tab},
+    NamedKey{"BACKSPACE", HostKeyCode::Backspace},
+    NamedKey{"F1", HostKeyCode::F1},
+    NamedKey{"F2", HostKeyCode::F2},
+    NamedKey{"F3", HostKeyCode::F3},
+    NamedKey{"F4", HostKeyCode::F4},
+    NamedKey{"F5", HostKeyCode::F5},
+    NamedKey{"F6", HostKeyCode::F6},
+    NamedKey{"F7", HostKeyCode::F7},
+    NamedKey{"F8", HostKeyCode::F8},
+    NamedKey{"F9", HostKeyCode::F9},
+    NamedKey{"F10", HostKeyCode::F10},
+    NamedKey{"F11", HostKeyCode::F11},
+    NamedKey{"F12", HostKeyCode::F12},
+    NamedKey{"KP0", HostKeyCode::Keypad0},
+    NamedKey{"KP1", HostKeyCode::Keypad1},
+    NamedKey{"KP2", HostKeyCode::Keypad2},
+    NamedKey{"KP3", HostKeyCode::Keypad3},
+    NamedKey{"KP4", HostKeyCode::Keypad4},
+    NamedKey{"KP5", HostKeyCode::Keypad5},
+    NamedKey{"KP6", HostKeyCode::Keypad6},
+    NamedKey{"KP7", HostKeyCode::Keypad7},
+    NamedKey{"KP8", HostKeyCode::Keypad8},
+    NamedKey{"KP9", HostKeyCode::Keypad9},
+    NamedKey{"KPPERIOD", HostKeyCode::KeypadPeriod},
+    NamedKey{"KPENTER", HostKeyCode::KeypadEnter},
+    NamedKey{"KPPLUS", HostKeyCode::KeypadPlus},
+    NamedKey{"KPMINUS", HostKeyCode::KeypadMinus},
+    NamedKey{"KPMULTIPLY", HostKeyCode::KeypadMultiply},
+    NamedKey{"KPDIVIDE", HostKeyCode::KeypadDivide},
+    NamedKey{"NUMLOCK", HostKeyCode::NumLock},
+    NamedKey{"CAPSLOCK", HostKeyCode::CapsLock},
+};
+
+struct NamedCharacter {
+    std::string_view name;
+    char character;
+};
+
+constexpr std::array kNamedCharacters = {
+    NamedCharacter{"SPACE", ' '},
+    NamedCharacter{"BACKSLASH", '\\'},
+    NamedCharacter{"SLASH", '/'},
+};
+
+HostKey typed(char character, bool shift)
+{
+    return HostKey{.code = HostKeyCode::Character,
+                   .character = static_cast<std::uint8_t>(character),
+                   .shift = shift};
+}
+
+std::optional<HostKey> keyNamed(std::string_view token)
+{
+    if (token.size() == 1) {
+        const char c = token[0];
+        if (c >= 'a' && c <= 'z')
+            return typed(c, false);
+        if (c >= 'A' && c <= 'Z')
+            return typed(c, true);
+        if (c >= '0' && c <= '9')
+            return typed(c, false);
+        return std::nullopt;
+    }
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.name == token)
+            return HostKey{.code = named.code};
+    }
+    for (const NamedCharacter& named : kNamedCharacters) {
+        if (named.name == token)
+            return typed(named.character, false);
+    }
+    return std::nullopt;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
+KeyScript parseKeyScript(std::string_view text)
+{
+    KeyScript script;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        if (isBlank(text[position])) {
+            ++position;
+            continue;
+        }
+        if (text[position] == '#') {
+            const std::size_t lineEnd = text.find('\n', position);
+            position = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+            continue;
+        }
+        std::size_t end = position;
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
+        const std::string_view token = text.substr(position, end - position);
+        const std::optional<HostKey> key = keyNamed(token);
+        if (!key) {
+            script.keys.clear();
+            script.error = "unknown key name '" + std::string(token) + "'";
+            return script;
+        }
+        script.keys.push_back(*key);
+        position = end;
+    }
+    return script;
+}
+
+}  // namespace xword::platform

@@ -1,1 +1,0 @@
-// Placeholder translation unit; the real backends replace it.

@@ -1,0 +1,17 @@
+#pragma once
+// Turning a frame of colour indexes into true-colour pixels for the window
+// and for snapshots.
+
+#include <cstdint>
+#include <span>
+
+#include "screen/host.hpp"
+
+namespace xword::platform {
+
+// Writes one 0xFFRRGGBB value per pixel of `frame`, row by row, from the
+// 16-colour palette; only the low four bits of an index count. `out` holds
+// at least widthPx * heightPx values.
+void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out);
+
+}  // namespace xword::platform

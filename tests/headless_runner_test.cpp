@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/run.hpp"
+#include "platform/headless_host.hpp"
+#include "platform/key_script.hpp"
+#include "screen/palette.hpp"
+#include "support/png_reader.hpp"
+#include "support/process.hpp"
+
+namespace {
+
+using xword::platform::StoredFrame;
+using xword::testing::readPng;
+using xword::testing::runProcess;
+using xword::testing::TemporaryDirectory;
+
+const std::string kRunner = XWORD_HEADLESS_BINARY;
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// What the game shows when it runs in this process from the same script: the
+// screen before each key and the last screen.
+struct Screens {
+    std::vector<StoredFrame> beforeKey;
+    StoredFrame last;
+};
+
+Screens runInProcess(const std::string& script)
+{
+    const auto keys = xword::platform::parseKeyScript(script);
+    xword::platform::HeadlessHost host(keys.keys);
+    // The frame presented last while `n` keys were taken is the one shown before key n + 1.
+    std::map<std::size_t, StoredFrame> lastWithKeysTaken;
+    host.onPresent([&](const xword::screen::Frame& frame) {
+        lastWithKeysTaken[host.keysTaken()] =
+            StoredFrame{frame.widthPx, frame.heightPx, {frame.pixels.begin(), frame.pixels.end()}};
+    });
+    host.programEnded(xword::flow::runGame(host));
+
+    Screens screens;
+    StoredFrame shown;
+    for (std::size_t key = 0; key < host.keysTaken(); ++key) {
+        if (auto found = lastWithKeysTaken.find(key); found != lastWithKeysTaken.end())
+            shown = found->second;
+        screens.beforeKey.push_back(shown);
+    }
+    screens.last = host.lastFrame();
+    return screens;
+}
+
+void expectPngShows(const std::filesystem::path& path, const StoredFrame& frame)
+{
+    const auto image = readPng(path);
+    ASSERT_TRUE(image) << path << " is missing or not a PNG";
+    ASSERT_EQ(image->widthPx, frame.widthPx) << path;
+    ASSERT_EQ(image->heightPx, frame.heightPx) << path;
+    int mismatches = 0;
+    for (int y = 0; y < frame.heightPx; ++y) {
+        for (int x = 0; x < frame.widthPx; ++x) {
+            const std::uint32_t expected = xword::screen::kPalette[frame.at(x, y) & 0x0F];
+            if (image->at(x, y) != expected && ++mismatches == 1)
+                ADD_FAILURE() << path << ": pixel (" << x << ", " << y << ") is " << std::hex << image->at(x, y)
+                              << ", the game showed " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << path;
+}
+
+TEST(HeadlessRunner, WritesTheScreensAndTheExitCode)
+{
+    TemporaryDirectory directory;
+    std::filesystem::create_directory(directory.path() / "work");
+
+    // --out is relative to where the runner starts, not to --dir.
+    const auto result = runProcess(kRunner, {"--dir", "work", "--out", "out/run", "--keys", "ESC"}, directory.path());
+    EXPECT_EQ(result.exitCode, 0) << result.standardError;
+
+    const auto out = directory.path() / "out" / "run";
+    EXPECT_EQ(readText(out / "exit-code"), "0\n");
+    const Screens screens = runInProcess("ESC");
+    ASSERT_EQ(screens.beforeKey.size(), 1u);
+    expectPngShows(out / "0001.png", screens.beforeKey[0]);
+    expectPngShows(out / "final.png", screens.last);
+    EXPECT_FALSE(std::filesystem::exists(out / "0002.png"));
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "work" / "out"));
+}
+
+TEST(HeadlessRunner, TakesItsKeysFromAScriptFile)
+{
+    TemporaryDirectory directory;
+    std::ofstream(directory.path() / "keys.txt") << "# leave at once\nESC\n";
+    const auto result = runProcess(kRunner, {"--script", "keys.txt", "--out", "out", "--status-byte", "0x20"},
+                                   directory.path());
+    EXPECT_EQ(result.exitCode, 0) << result.standardError;
+    EXPECT_TRUE(readPng(directory.path() / "out" / "0001.png"));
+    EXPECT_EQ(readText(directory.path() / "out" / "exit-code"), "0\n");
+}
+
+TEST(HeadlessRunner, RejectsBadArguments)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* named;  // what the complaint names
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"ESC"}, "ESC"},
+        {{"--keys"}, "--keys"},
+        {{"--keys", "ESC FOO"}, "FOO"},
+        {{"--status-byte", "256"}, "256"},
+        {{"--status-byte", "0xZZ"}, "0xZZ"},
+        {{"--status-byte", "-1"}, "-1"},
+        {{"--status-byte", ""}, "--status-byte"},
+        {{"--script", "no-such-script"}, "no-such-script"},
+        {{"--dir", "no-such-directory", "--keys", "ESC"}, "no-such-directory"},
+    };
+    TemporaryDirectory directory;
+    for (const Case& example : cases) {
+        const auto result = runProcess(kRunner, example.arguments, directory.path());
+        EXPECT_EQ(result.exitCode, 2) << example.named;
+        EXPECT_NE(result.standardError.find(example.named), std::string::npos) << result.standardError;
+        EXPECT_NE(result.standardError.find("usage: xword11-headless"), std::string::npos) << result.standardError;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << "a rejected run leaves nothing behind";
+}
+
+}  // namespace
