@@ -46,15 +46,34 @@ struct AfterTitleEsc {
     int exitCode = -1;
 };
 
+// The closing screens entered from the board in yellow, as the save prompt
+// leaves it.
+struct FromTheBoardInYellow {
+    FromTheBoardInYellow()
+        : harness({character('Q')})
+    {
+        harness.game.titleScreen();
+        harness.game.setUp();
+        harness.pc.display.setColour(screen::kYellow);
+        try {
+            harness.game.closingScreens();
+        } catch (const screen::ProgramEnd&) {
+        }
+    }
+    const screen::Display& closing() const { return harness.screenAtKey.at(1); }
+
+    GameHarness harness;
+};
+
 TEST(ClosingScreens, TheFirstThreeLinesTakeTheColourOfTheWayIn)
 {
-    const AfterAGame game;
+    const FromTheBoardInYellow board;
     const AfterTitleEsc title;
     struct Case {
         const screen::Display& closing;
         int colour;
     };
-    for (const Case& c : {Case{game.closing(), screen::kYellow}, Case{title.closing(), screen::kWhite}}) {
+    for (const Case& c : {Case{board.closing(), screen::kYellow}, Case{title.closing(), screen::kWhite}}) {
         EXPECT_EQ(testing::textAt(c.closing, 1, 39, 41, c.colour), "           To Advertise Here             ");
         // Rows 2 and 3: only the lines' ink on black (the title's lower half
         // of row 3 aside, blanked below).

@@ -25,16 +25,6 @@ const screen::Display& boardAtLastKey(const GameHarness& harness)
     return harness.screenAtKey.back();
 }
 
-// The red pixels of the grid area: the cursor's, as nothing else there is red.
-testing::PixelSet redInGrid(const screen::Display& display)
-{
-    testing::PixelSet red;
-    for (auto [x, y] : testing::pixelsOfColour(display, screen::kRed))
-        if (x <= 324 && y >= 59)
-            red.insert({x, y});
-    return red;
-}
-
 TEST(MainLoop, EscLeavesWithExitCodeZero)
 {
     GameHarness harness({key(HostKeyCode::Escape)});
@@ -51,7 +41,7 @@ TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
     EXPECT_EQ(harness.game.cellContents[2], "Z");
     EXPECT_EQ(harness.game.currentCell, 2);
     // The letter is blue and stands above the cursor line of its cell.
-    const auto blue = testing::pixelsOfColour(boardAtLastKey(harness), screen::kBlue);
+    const auto blue = testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kBlue);
     ASSERT_FALSE(blue.empty());
     const screen::Pixel anchor = boardAtLastKey(harness).toPixel({70, 33});
     for (auto [x, y] : blue) {
@@ -91,7 +81,7 @@ TEST(MainLoop, ArrowKeysMoveTheCursor)
         harness.run();
         EXPECT_EQ(harness.game.currentCell, c.to);
         // Exactly one cursor on the screen: 2 lines of 13 red pixels under the new cell.
-        const auto red = redInGrid(boardAtLastKey(harness));
+        const auto red = testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kRed);
         EXPECT_EQ(red.size(), 26u);
         const screen::Pixel start = boardAtLastKey(harness).toPixel({static_cast<double>(harness.game.cursorX),
                                                                 static_cast<double>(harness.game.cursorY)});
@@ -104,8 +94,8 @@ TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
     GameHarness harness({character('a'), character(' '), key(HostKeyCode::Escape)});
     harness.run();
     EXPECT_EQ(harness.game.cellContents[1], "");
-    EXPECT_TRUE(testing::pixelsOfColour(boardAtLastKey(harness), screen::kBlue).empty());
-    EXPECT_EQ(redInGrid(boardAtLastKey(harness)).size(), 26u);
+    EXPECT_TRUE(testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kBlue).empty());
+    EXPECT_EQ(testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kRed).size(), 26u);
 }
 
 TEST(MainLoop, APassWithoutAKeyChangesNothing)

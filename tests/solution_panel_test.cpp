@@ -217,12 +217,15 @@ TEST(SolutionPanel, LettersTakeTheForegroundColourFoundOnEntry)
     }
 }
 
-TEST(SolutionPanel, ShownAgainWithoutACursorMoveTheLettersAreYellow)
+TEST(SolutionPanel, WhiteAfterACursorMoveYellowWhenShownAgainWithoutOne)
 {
-    GameHarness harness({character('/'), character('x'), character('/'), character('x'), key(HostKeyCode::Escape)});
+    // Screens: [3] the first showing, after the move; [5] the second.
+    GameHarness harness({key(HostKeyCode::Right), character('/'), character('x'), character('/'), character('x'),
+                         key(HostKeyCode::Escape)});
     harness.run();
-    ASSERT_EQ(harness.screenAtKey.size(), 6u);
-    expectLettersIn(harness.screenAtKey[4], screen::kYellow);
+    ASSERT_EQ(harness.screenAtKey.size(), 7u);
+    expectLettersIn(harness.screenAtKey[3], screen::kWhite);
+    expectLettersIn(harness.screenAtKey[5], screen::kYellow);
 }
 
 }  // namespace
