@@ -9,7 +9,7 @@ namespace xword::screen {
 namespace {
 
 // How long a key read that finds no key sleeps in the host's event wait.
-constexpr std::chrono::milliseconds kIdleWait{25};
+constexpr std::chrono::milliseconds kIdleWait{50};
 constexpr std::chrono::milliseconds kBlockingWait{250};
 
 struct KeypadKey {
