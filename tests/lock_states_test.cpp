@@ -36,7 +36,7 @@ const LockCase kLockCases[] = {
     {"player switches a lock the game left alone", kCapsLockBit, "NUMLOCK", kNumLockBit | kCapsLockBit,
      kNumLockBit | kCapsLockBit},
     {"other bits kept", kNumLockBit | kOtherBits, "", kCapsLockBit | kOtherBits, kNumLockBit | kOtherBits},
-    {"other bits kept, all set", 0xFF, "CAPSLOCK", kOtherBits, 0xFF},
+    {"other bits kept, all set", 0xFF, "CAPSLOCK", kOtherBits, kOtherBits | kNumLockBit},
 };
 
 TEST(LockStates, SetForPlayAndRestoredAtTheEnd)
@@ -46,15 +46,33 @@ TEST(LockStates, SetForPlayAndRestoredAtTheEnd)
         // In a directory of its own, so that no save file answers a key.
         testing::TemporaryDirectory directory;
         testing::InDirectory inside(directory.path());
-        const std::string script = std::string("SPACE ") + c.duringPlay + " SPACE ESC N";
-        testing::ObservedGame run(script);
+        // Space leaves the title screen (or repaints the empty cell 1), N
+        // answers the save prompt and the last Space the closing screen.
+        const std::string keysBeforeEsc = std::string("SPACE ") + c.duringPlay + " SPACE";
+        testing::ObservedGame run(keysBeforeEsc + " ESC N SPACE");
         run.pc.keyboard.setStatusByte(c.before);
         ASSERT_EQ(run.run(), 0);
-        const std::size_t keys = run.keysTaken();
-        ASSERT_GE(keys, 3u);
+        const std::size_t esc = platform::parseKeyScript(keysBeforeEsc).keys.size() + 1;
+        ASSERT_EQ(run.keysTaken(), esc + 2);
         // As Esc ends play, the player's lock keys already counted.
-        EXPECT_EQ(run.statusBeforeKey(keys - 1), c.play);
+        EXPECT_EQ(run.statusBeforeKey(esc), c.play);
         EXPECT_EQ(run.pc.keyboard.statusByte(), c.after);
+    }
+}
+
+TEST(LockStates, EscOnTheTitleScreenTouchesNeither)
+{
+    for (const std::uint8_t before : {std::uint8_t{kNumLockBit}, std::uint8_t{0}, std::uint8_t{0xFF}}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        testing::TemporaryDirectory directory;
+        testing::InDirectory inside(directory.path());
+        // Esc on the title screen, Space on the closing screen.
+        testing::ObservedGame run("ESC SPACE");
+        run.pc.keyboard.setStatusByte(before);
+        ASSERT_EQ(run.run(), 0);
+        ASSERT_EQ(run.keysTaken(), 2u);
+        EXPECT_EQ(run.statusBeforeKey(2), before);
+        EXPECT_EQ(run.pc.keyboard.statusByte(), before);
     }
 }
 
@@ -62,7 +80,7 @@ TEST(LockStates, TheKeypadMovesTheCursorDuringPlay)
 {
     testing::TemporaryDirectory directory;
     testing::InDirectory inside(directory.path());
-    testing::ObservedGame run("SPACE KP2 KP6 KP8 KP6 ESC N");
+    testing::ObservedGame run("SPACE KP2 KP6 KP8 KP6 ESC N SPACE");
     run.pc.keyboard.setStatusByte(kNumLockBit);
     ASSERT_EQ(run.run(), 0);
     const int down = puzzle::moveTarget(1, puzzle::Heading::Down);

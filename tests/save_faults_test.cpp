@@ -35,7 +35,8 @@ const std::string kNewSave = saveFileBytes({{1, 'A'}, {38, 'Q'}, {125, 'Z'}}, 38
 
 bool toldSaveFailed(const testing::Picture& screen)
 {
-    return screen.textAt(12, 54, 13, kYellow) == " Save Failed " && screen.textAt(15, 54, 13, kYellow) == "Press Any Key";
+    return screen.textAt(12, 54, 15, kYellow) == "  Save Failed  " &&
+           screen.textAt(15, 54, 15, kYellow) == " Press Any Key ";
 }
 
 class SaveFaults : public ::testing::Test {

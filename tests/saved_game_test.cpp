@@ -213,6 +213,52 @@ TEST_F(SavedGame, ContinuedGameLooksAsIfThePlayerHadTypedIt)
     EXPECT_TRUE(resumed.beforeKey(3) == typed.beforeKey(typedKeys + 1));
 }
 
+// The advertising panel's interior, inside its double red border, in screen pixels.
+constexpr CellArea kPanelInterior{354, 74, 628, 345};
+
+// The pixels of the panel's interior outside the text box (columns and rows
+// from 1, corners included) that are not green.
+int notGreenAroundBox(const Picture& screen, int lastColumn, int lastRow)
+{
+    int count = 0;
+    for (int y = kPanelInterior.y1; y <= kPanelInterior.y2; ++y) {
+        for (int x = kPanelInterior.x1; x <= kPanelInterior.x2; ++x) {
+            const bool inBox = x >= 53 * 8 && x < lastColumn * 8 && y >= 10 * 16 && y < lastRow * 16;
+            count += !inBox && screen.pixel(x, y) != screen::kGreen;
+        }
+    }
+    return count;
+}
+
+// True when the two screens differ only inside the panel's interior.
+bool sameOutsidePanel(const Picture& a, const Picture& b)
+{
+    for (int y = 0; y < a.heightPx; ++y)
+        for (int x = 0; x < a.widthPx; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && !(x >= kPanelInterior.x1 && x <= kPanelInterior.x2 &&
+                                                    y >= kPanelInterior.y1 && y <= kPanelInterior.y2))
+                return false;
+    return true;
+}
+
+TEST_F(SavedGame, ThePromptsTurnThePanelGreenAndTouchNothingElse)
+{
+    const Run typed = play(kTypeWorkedExample + " ESC Y");
+    const int typedKeys = static_cast<int>(testing::arrowsFromTo(125, 37).size()) + 5;
+    writeSave(kWorkedExample);
+    const Run resumed = play("SPACE C ESC N");
+    ASSERT_EQ(typed.exitCode, 0) << typed.standardError;
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.standardError;
+
+    const Picture play = typed.beforeKey(typedKeys + 1);
+    const Picture savePrompt = typed.beforeKey(typedKeys + 2);
+    const Picture continuePrompt = resumed.beforeKey(2);
+    EXPECT_EQ(notGreenAroundBox(savePrompt, 62, 16), 0);
+    EXPECT_EQ(notGreenAroundBox(continuePrompt, 64, 18), 0);
+    EXPECT_TRUE(sameOutsidePanel(savePrompt, play));
+    EXPECT_TRUE(sameOutsidePanel(continuePrompt, play));
+}
+
 TEST_F(SavedGame, RenewEmptiesTheGridAndLeavesTheFile)
 {
     const Run fresh = play("SPACE ESC N");

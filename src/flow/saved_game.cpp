@@ -197,13 +197,14 @@ void Game::savePrompt()
             saved = files.close(1) && saved;
         }
         if (!saved) {
+            // Over the question, a little wider: the old save is still there.
             printPromptBox(display, {
-                {{kYellow, "             "}},
-                {{kYellow, " Save Failed "}},
-                {{kYellow, "             "}},
-                {{kYellow, "             "}},
-                {{kYellow, "Press Any Key"}},
-                {{kYellow, "             "}},
+                {{kYellow, "               "}},
+                {{kYellow, "  Save Failed  "}},
+                {{kYellow, "               "}},
+                {{kYellow, "               "}},
+                {{kYellow, " Press Any Key "}},
+                {{kYellow, "               "}},
             });
             keyboard.waitKey();
         }
