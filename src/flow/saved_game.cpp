@@ -23,7 +23,7 @@ constexpr char kEmptyMarker = '\xFF';
 constexpr int kPromptColumn = 54;
 constexpr int kFirstPromptRow = 11;
 // Seed of the fill that turns the advertising panel's interior green.
-constexpr screen::Point kPanelInterior{392, 40};
+constexpr screen::Point kPanelSeed{392, 40};
 
 // One run of text in one colour; kDefaultColour keeps the current text colour.
 struct Segment {
@@ -53,7 +53,7 @@ void printPromptBox(screen::Display& display, std::initializer_list<PromptRow> r
 // Covers the advertising panel's interior, inside its red border, with green.
 void fillPanelGreen(screen::Display& display)
 {
-    display.floodFill(kPanelInterior, screen::kGreen, screen::kRed);
+    display.floodFill(kPanelSeed, screen::kGreen, screen::kRed);
 }
 
 // Waits for one of the two answers, in either case; every other key is ignored.
