@@ -35,7 +35,7 @@ TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
     EXPECT_EQ(harness.game.cellContents[2], "Z");
     EXPECT_EQ(harness.game.currentCell, 2);
     // The letter is blue and stands above the cursor line of its cell.
-    const auto blue = testing::pixelsOfColour(harness.pc.display, screen::kBlue);
+    const auto blue = testing::gridPixelsOfColour(harness.pc.display, screen::kBlue);
     ASSERT_FALSE(blue.empty());
     const screen::Pixel anchor = harness.pc.display.toPixel({70, 33});
     for (auto [x, y] : blue) {
@@ -75,7 +75,7 @@ TEST(MainLoop, ArrowKeysMoveTheCursor)
         harness.run();
         EXPECT_EQ(harness.game.currentCell, c.to);
         // Exactly one cursor on the screen: 2 lines of 13 red pixels under the new cell.
-        const auto red = testing::pixelsOfColour(harness.pc.display, screen::kRed);
+        const auto red = testing::gridPixelsOfColour(harness.pc.display, screen::kRed);
         EXPECT_EQ(red.size(), 26u);
         const screen::Pixel start = harness.pc.display.toPixel({static_cast<double>(harness.game.cursorX),
                                                                 static_cast<double>(harness.game.cursorY)});
@@ -88,8 +88,8 @@ TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
     GameHarness harness({character('a'), character(' '), key(HostKeyCode::Escape)});
     harness.run();
     EXPECT_EQ(harness.game.cellContents[1], "");
-    EXPECT_TRUE(testing::pixelsOfColour(harness.pc.display, screen::kBlue).empty());
-    EXPECT_EQ(testing::pixelsOfColour(harness.pc.display, screen::kRed).size(), 26u);
+    EXPECT_TRUE(testing::gridPixelsOfColour(harness.pc.display, screen::kBlue).empty());
+    EXPECT_EQ(testing::gridPixelsOfColour(harness.pc.display, screen::kRed).size(), 26u);
 }
 
 TEST(MainLoop, APassWithoutAKeyChangesNothing)

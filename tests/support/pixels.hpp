@@ -23,6 +23,24 @@ inline PixelSet pixelsOfColour(const screen::Display& display, int colour)
     return result;
 }
 
+// The pixels of the given colour inside a screen rectangle, corners included.
+inline PixelSet pixelsOfColourIn(const screen::Display& display, int colour, int x1, int y1, int x2, int y2)
+{
+    PixelSet result;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (display.pixel(x, y) == colour)
+                result.insert({x, y});
+    return result;
+}
+
+// The pixels of the given colour on the grid, inside its outer frame: the
+// cursor and the letters, away from the red logo and caption.
+inline PixelSet gridPixelsOfColour(const screen::Display& display, int colour)
+{
+    return pixelsOfColourIn(display, colour, 11, 72, 324, 347);
+}
+
 // True when the 8x16 cell at (row, column) shows `character` in `ink` on black.
 inline bool cellShows(const screen::Display& display, int row, int column, unsigned char character, int ink)
 {

@@ -1,0 +1,326 @@
+// The player's letters and the cursor: glyphs, where a letter lands in its
+// cell, what `erase cell` restores, and typing over a letter.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "flow/game.hpp"
+#include "puzzle/grid.hpp"
+#include "support/board_game.hpp"
+#include "support/pixels.hpp"
+
+namespace xword::board {
+namespace {
+
+using screen::HostKeyCode;
+using testing::SetUpGame;
+
+int boardRow(double y)
+{
+    return 59 + static_cast<int>(std::nearbyint(420.0 * y / 479.0));
+}
+
+// The letter glyphs, A to Z, with their ink columns from the anchor.
+struct GlyphCase {
+    const char* pen;
+    int firstColumn;
+    int lastColumn;
+};
+const GlyphCase kGlyphs[26] = {
+    {"br2u5nr8u3e4f4d8", 2, 10},
+    {"br2r4e2u2h2nl4e2u2h2l4d12", 2, 8},
+    {"br3r4e2u1bu7u1h1l5g2d8f2", 1, 9},
+    {"br2r6e3u6h3l5nl1d12", 2, 11},
+    {"br2nr6u6nr4u6r6", 2, 8},
+    {"br2u6nr4u6r6", 2, 8},
+    {"br4bu4u1r4d3g2l4h2u8e2r5f1d1", 0, 8},
+    {"br2u6nr6u6br6d12", 2, 8},
+    {"br5r1nr1u12nl1r1", 5, 7},
+    {"br2bu3r1nr1d2f1r2e1u11nl2r1", 2, 8},
+    {"br1r1u6r1ne6r2f4d2bl1bh6u6l1", 1, 9},
+    {"br8nu2l6nu1br1u12l1d1", 2, 8},
+    {"br2u12bd1f4e4nu1d11", 2, 10},
+    {"br2u12bd2f8nu10d2", 2, 10},
+    {"br3r4e2u8h2l4g2d8f2", 1, 9},
+    {"br4u12r5f1d4g1l5", 4, 10},
+    {"br3nh1r4e2u8h2l4g2d8f1e2r3f3", 1, 10},
+    {"br4u12r5f1d4g1l5f6", 4, 10},  // R: P with its leg
+    {"br2bu3d1f2r4e2u2h2l4h2u2e2r4f2d1", 2, 10},
+    {"br2bu11u1r8d1bl4nu1d11nl1r1", 2, 10},
+    {"br2bu2nu10f2r4e2u10", 2, 10},
+    {"br2bu4nu8f4e4u8", 2, 10},
+    {"br2bu1nu11f1e3f3e1u11", 2, 10},
+    {"br2u2e8u2bl8d2f8d2", 2, 10},
+    {"br2bu12d4f3d5nl1r1br2bu12d4g3", 2, 8},
+    {"br2bu11u1r8d2g8d2r8u1", 2, 10},
+};
+
+// The cells whose clue number ends on the column of a G's stem.
+const std::set<int> kCellsWhereGTouchesTheNumber = {55, 68, 77, 78, 91, 96, 99};
+
+// The pixels strictly inside a cell's square, between its grid lines.
+struct CellBox {
+    int left, right, top, bottom;  // exclusive bounds: the lines themselves
+    bool inside(int x, int y) const { return x > left && x < right && y > top && y < bottom; }
+};
+
+CellBox boxOf(int cell)
+{
+    const puzzle::Square square = puzzle::squareOf(cell);
+    const int r = square.row, c = square.column;
+    return {c == 0 ? 12 : 11 + 24 * c, c == 12 ? 323 : 35 + 24 * c, r == 0 ? boardRow(16) : boardRow(15 + 24 * r),
+            boardRow(39 + 24 * r)};
+}
+
+std::size_t at(int x, int y)
+{
+    return static_cast<std::size_t>(y * screen::kScreenWidthPx + x);
+}
+
+// True when two pictures agree outside the given box (margin included).
+bool sameOutside(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b, const CellBox& box)
+{
+    for (int y = box.top; y <= box.bottom; ++y)
+        std::memcpy(&a[at(box.left, y)], &b[at(box.left, y)], static_cast<std::size_t>(box.right - box.left + 1));
+    return a == b;
+}
+
+TEST(GlyphTable, HoldsTheLetterGlyphs)
+{
+    SetUpGame game;
+    EXPECT_EQ(game.game.glyphTable[0], "");
+    for (int k = 1; k <= 26; ++k)
+        EXPECT_EQ(game.game.glyphTable[static_cast<std::size_t>(k)], kGlyphs[k - 1].pen) << static_cast<char>(64 + k);
+    EXPECT_EQ(game.game.glyphTable[18], game.game.glyphTable[16] + "f6");
+}
+
+TEST(Cursor, TwoRedLinesTwoRowsBelowTheLetterAnchor)
+{
+    SetUpGame game;
+    for (int cell = 1; cell <= puzzle::kCellCount; ++cell) {
+        game.goTo(cell);
+        const int x = game.game.cursorX;
+        const int row = boardRow(game.game.cursorY);
+        EXPECT_EQ(boardRow(game.game.cursorY + 1), row + 1) << cell;
+        EXPECT_EQ(boardRow(game.game.cursorY - 2), row - 2) << cell;
+        const auto red = testing::gridPixelsOfColour(game.pc.display, screen::kRed);
+        testing::PixelSet expected;
+        for (int dx = 0; dx <= 12; ++dx) {
+            expected.insert({x + dx, row});
+            expected.insert({x + dx, row + 1});
+        }
+        EXPECT_EQ(red, expected) << cell;
+        // The cursor lies inside its cell, clear of the lines.
+        const CellBox box = boxOf(cell);
+        EXPECT_TRUE(box.inside(x, row + 1) && box.inside(x + 12, row + 1)) << cell;
+    }
+}
+
+TEST(Cursor, EraseThenDrawLeavesTheSamePicture)
+{
+    SetUpGame game;
+    game.goTo(63);
+    const auto before = game.screen();
+    game.game.eraseCursor();
+    EXPECT_TRUE(testing::gridPixelsOfColour(game.pc.display, screen::kRed).empty());
+    game.game.drawCursor();
+    EXPECT_EQ(game.screen(), before);
+}
+
+// Every letter in every cell: drawn at the letter anchor it stays inside the
+// cell and above the cursor, 13 rows from the anchor's row up, in the ink
+// columns of its glyph; Space then restores the cell exactly, except that
+// a G takes one or two pixels of the clue number in seven cells.
+TEST(Letters, EveryLetterInEveryCellAndErasingIt)
+{
+    auto game = std::make_unique<SetUpGame>();
+    std::set<int> cellsWhereAGLostPixels;
+    for (int cell = 1; cell <= puzzle::kCellCount; ++cell) {
+        game->goTo(cell);
+        const CellBox box = boxOf(cell);
+        const int anchorX = game->game.cursorX + 1;
+        const int anchorRow = boardRow(game->game.cursorY - 2);
+        const int cursorRow = boardRow(game->game.cursorY);
+        const auto empty = game->screen();
+        for (int k = 0; k < 26; ++k) {
+            const std::string letter(1, static_cast<char>('A' + k));
+            game->press(letter);
+            ASSERT_EQ(game->game.cellContents[static_cast<std::size_t>(cell)], letter);
+            ASSERT_EQ(game->game.currentCell, cell);
+            const auto drawn = game->screen();
+            ASSERT_TRUE(sameOutside(drawn, empty, box)) << letter << " in cell " << cell;
+
+            int minX = 640, maxX = -1, minY = 480, maxY = -1, coveredNumber = 0;
+            for (int y = box.top; y <= box.bottom; ++y) {
+                for (int x = box.left; x <= box.right; ++x) {
+                    const std::uint8_t was = empty[at(x, y)], now = drawn[at(x, y)];
+                    if (was == now)
+                        continue;
+                    ASSERT_EQ(now, screen::kBlue) << letter << " in cell " << cell << " at " << x << ", " << y;
+                    ASSERT_TRUE(box.inside(x, y)) << letter << " on a line of cell " << cell;
+                    if (was == screen::kBlack)
+                        ++coveredNumber;
+                    else
+                        ASSERT_EQ(was, screen::kLightGrey);
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+            }
+            // A blue pixel over the clue number's black only where a G meets it.
+            const bool gTouches = letter == "G" && kCellsWhereGTouchesTheNumber.count(cell);
+            EXPECT_EQ(coveredNumber > 0, gTouches) << letter << " in cell " << cell;
+            EXPECT_EQ(maxY, anchorRow) << letter << " in cell " << cell;       // ink on the base line
+            EXPECT_EQ(minY, anchorRow - 12) << letter << " in cell " << cell;  // 12 units high, unsqueezed
+            EXPECT_LT(maxY, cursorRow - 1) << letter << " in cell " << cell;   // a grey row above the cursor
+            EXPECT_EQ(minX - anchorX, kGlyphs[k].firstColumn) << letter << " in cell " << cell;
+            EXPECT_EQ(maxX - anchorX, kGlyphs[k].lastColumn) << letter << " in cell " << cell;
+
+            game->press(" ");
+            ASSERT_EQ(game->game.cellContents[static_cast<std::size_t>(cell)], "");
+            const auto erased = game->screen();
+            if (erased == empty)
+                continue;
+            ASSERT_TRUE(sameOutside(erased, empty, box)) << letter << " in cell " << cell;
+            int lost = 0;
+            for (int y = box.top; y <= box.bottom; ++y) {
+                for (int x = box.left; x <= box.right; ++x) {
+                    if (erased[at(x, y)] == empty[at(x, y)])
+                        continue;
+                    // Only number pixels that the G had covered, now ground.
+                    EXPECT_EQ(empty[at(x, y)], screen::kBlack) << letter << " in cell " << cell;
+                    EXPECT_EQ(drawn[at(x, y)], screen::kBlue) << letter << " in cell " << cell;
+                    EXPECT_EQ(erased[at(x, y)], screen::kLightGrey) << letter << " in cell " << cell;
+                    ++lost;
+                }
+            }
+            EXPECT_EQ(letter, "G") << "cell " << cell;
+            EXPECT_GE(lost, 1);
+            EXPECT_LE(lost, 2);
+            EXPECT_EQ(lost, coveredNumber) << "cell " << cell;
+            cellsWhereAGLostPixels.insert(cell);
+            // Put the number back for the next letter: redraw the whole board.
+            game = std::make_unique<SetUpGame>();
+            game->goTo(cell);
+            ASSERT_EQ(game->screen(), empty);
+        }
+    }
+    EXPECT_EQ(cellsWhereAGLostPixels, kCellsWhereGTouchesTheNumber);
+}
+
+TEST(Letters, TypingOverALetterRepaintsTheCellFirst)
+{
+    SetUpGame alone;
+    alone.goTo(63);
+    alone.press("B");
+
+    SetUpGame over;
+    over.goTo(63);
+    over.press("A");
+    over.press("B");
+    EXPECT_EQ(over.game.cellContents[63], "B");
+    EXPECT_EQ(over.game.currentCell, 63);
+    EXPECT_EQ(over.screen(), alone.screen());
+
+    over.press("B");  // the same letter again: repainted and drawn again
+    EXPECT_EQ(over.game.cellContents[63], "B");
+    EXPECT_EQ(over.screen(), alone.screen());
+    EXPECT_EQ(testing::gridPixelsOfColour(over.pc.display, screen::kRed).size(), 26u);
+}
+
+TEST(Letters, SpaceOnAnEmptyCellChangesNothing)
+{
+    SetUpGame game;
+    game.goTo(40);
+    const auto before = game.screen();
+    game.press(" ");
+    EXPECT_EQ(game.screen(), before);
+    EXPECT_EQ(game.game.cellContents[40], "");
+    EXPECT_EQ(game.game.currentCell, 40);
+}
+
+TEST(Letters, ALetterKeepsItsPlaceWhenTheCursorMovesOn)
+{
+    SetUpGame game;
+    game.goTo(63);
+    game.press("Q");
+    const auto withLetter = game.screen();
+    game.press(testing::kRightKey);
+    game.press(testing::kLeftKey);
+    EXPECT_EQ(game.game.currentCell, 63);
+    EXPECT_EQ(game.screen(), withLetter);
+    EXPECT_EQ(game.game.cellContents[63], "Q");
+}
+
+TEST(Letters, DrawLetterDrawsNothingWithoutAGlyph)
+{
+    SetUpGame game;
+    const auto before = game.screen();
+    for (const char* text : {"", "a", "[", "@", "\xFF"}) {
+        game.pc.display.plotPoint({70, 33}, screen::kLightGrey);
+        game.game.letterColour = screen::kBlue;
+        game.game.letterToDraw = text;
+        game.game.drawLetter();
+        EXPECT_EQ(game.screen(), before) << "\"" << text << "\"";
+    }
+}
+
+TEST(Letters, DrawLetterUsesTheLetterColour)
+{
+    SetUpGame game;
+    game.pc.display.plotPoint({70, 33}, screen::kLightGrey);
+    game.game.letterColour = screen::kMagenta;
+    game.game.letterToDraw = "W";
+    game.game.drawLetter();
+    EXPECT_FALSE(testing::pixelsOfColour(game.pc.display, screen::kMagenta).empty());
+    EXPECT_TRUE(testing::gridPixelsOfColour(game.pc.display, screen::kBlue).empty());
+}
+
+// Through the main loop: the G in cell 55 takes a pixel or two of 24 and
+// keeps them when erased.
+TEST(Letters, AGErasedInCell55TakesPartOfItsNumber)
+{
+    using testing::character;
+    using testing::key;
+    const std::vector<screen::HostKey> toCell55 = {key(HostKeyCode::Right), key(HostKeyCode::Right),
+                                                   key(HostKeyCode::Right), key(HostKeyCode::Right),
+                                                   key(HostKeyCode::Down),  key(HostKeyCode::Down),
+                                                   key(HostKeyCode::Down),  key(HostKeyCode::Down)};
+    SetUpGame plain;
+    plain.play(toCell55);
+    ASSERT_EQ(plain.game.currentCell, 55);
+
+    SetUpGame erased;
+    auto keys = toCell55;
+    keys.insert(keys.end(), {character('g'), character(' ')});
+    erased.play(keys);
+    ASSERT_EQ(erased.game.currentCell, 55);
+    EXPECT_EQ(erased.game.cellContents[55], "");
+
+    const auto a = plain.screen();
+    const auto b = erased.screen();
+    std::vector<std::pair<int, int>> lost;
+    for (int y = 0; y < screen::kScreenHeightPx; ++y) {
+        for (int x = 0; x < screen::kScreenWidthPx; ++x) {
+            if (a[at(x, y)] == b[at(x, y)])
+                continue;
+            EXPECT_EQ(a[at(x, y)], screen::kBlack);
+            EXPECT_EQ(b[at(x, y)], screen::kLightGrey);
+            lost.push_back({x, y});
+        }
+    }
+    EXPECT_GE(lost.size(), 1u);
+    EXPECT_LE(lost.size(), 2u);
+    for (auto [x, y] : lost)
+        EXPECT_TRUE(boxOf(55).inside(x, y));
+}
+
+}  // namespace
+}  // namespace xword::board
