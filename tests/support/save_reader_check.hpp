@@ -2,8 +2,9 @@
 // The save-file reader run over arbitrary bytes, checking what the player
 // would get: the fuzz target's body, replayed over its corpus by the tests.
 //
-// For each answer to the continue prompt (C and R) the game is set up as at
-// start, restores a save file holding `bytes`, and then saves again. What the
+// For each answer to the continue prompt (C and R, or just one when the file
+// is no saved game) the game is set up as at start, restores a save file
+// holding `bytes`, and then saves again. What the
 // reader makes of the bytes is compared with the file format:
 // - line 1 runs to the first CR (or the end), NUL bytes dropped; character k
 //   is cell k, character 255 and a missing character stand for an empty cell;
@@ -91,6 +92,9 @@ inline std::string checkSaveReader(std::string_view bytes)
     const bool prompted = readable && hasContent;
 
     for (const char answer : {'C', 'R'}) {
+        // Without a prompt the answer changes nothing.
+        if (!prompted && answer == 'R')
+            break;
         MemoryFileSystem files;
         files.files["xword11.sav"] = std::string(bytes);
         const SaveReaderOutcome outcome = restoreAndSave(files, answer);
