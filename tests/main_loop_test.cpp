@@ -13,10 +13,16 @@ using testing::character;
 using testing::GameHarness;
 using testing::key;
 
-std::vector<std::uint8_t> screenOf(const GameHarness& harness)
+std::vector<std::uint8_t> screenOf(const screen::Display& display)
 {
-    const auto pixels = harness.pc.display.pixels();
+    const auto pixels = display.pixels();
     return {pixels.begin(), pixels.end()};
+}
+
+// The board as it stood when the game read the script's last key.
+const screen::Display& boardAtLastKey(const GameHarness& harness)
+{
+    return harness.screenAtKey.back();
 }
 
 TEST(MainLoop, EscLeavesWithExitCodeZero)
@@ -35,9 +41,9 @@ TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
     EXPECT_EQ(harness.game.cellContents[2], "Z");
     EXPECT_EQ(harness.game.currentCell, 2);
     // The letter is blue and stands above the cursor line of its cell.
-    const auto blue = testing::gridPixelsOfColour(harness.pc.display, screen::kBlue);
+    const auto blue = testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kBlue);
     ASSERT_FALSE(blue.empty());
-    const screen::Pixel anchor = harness.pc.display.toPixel({70, 33});
+    const screen::Pixel anchor = boardAtLastKey(harness).toPixel({70, 33});
     for (auto [x, y] : blue) {
         EXPECT_GE(x, anchor.x - 1);
         EXPECT_LE(y, anchor.y);
@@ -54,7 +60,7 @@ TEST(MainLoop, IgnoredKeysChangeNothing)
                          key(HostKeyCode::PageUp), key(HostKeyCode::PageDown), key(HostKeyCode::Insert),
                          key(HostKeyCode::Delete), key(HostKeyCode::Keypad5), key(HostKeyCode::Escape)});
     ignored.run();
-    EXPECT_EQ(screenOf(ignored), screenOf(plain));
+    EXPECT_EQ(screenOf(boardAtLastKey(ignored)), screenOf(boardAtLastKey(plain)));
     EXPECT_EQ(ignored.game.cellContents, plain.game.cellContents);
     EXPECT_EQ(ignored.game.currentCell, 1);
 }
@@ -75,9 +81,9 @@ TEST(MainLoop, ArrowKeysMoveTheCursor)
         harness.run();
         EXPECT_EQ(harness.game.currentCell, c.to);
         // Exactly one cursor on the screen: 2 lines of 13 red pixels under the new cell.
-        const auto red = testing::gridPixelsOfColour(harness.pc.display, screen::kRed);
+        const auto red = testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kRed);
         EXPECT_EQ(red.size(), 26u);
-        const screen::Pixel start = harness.pc.display.toPixel({static_cast<double>(harness.game.cursorX),
+        const screen::Pixel start = boardAtLastKey(harness).toPixel({static_cast<double>(harness.game.cursorX),
                                                                 static_cast<double>(harness.game.cursorY)});
         EXPECT_TRUE(red.count({start.x, start.y}) && red.count({start.x + 12, start.y + 1}));
     }
@@ -88,19 +94,20 @@ TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
     GameHarness harness({character('a'), character(' '), key(HostKeyCode::Escape)});
     harness.run();
     EXPECT_EQ(harness.game.cellContents[1], "");
-    EXPECT_TRUE(testing::gridPixelsOfColour(harness.pc.display, screen::kBlue).empty());
-    EXPECT_EQ(testing::gridPixelsOfColour(harness.pc.display, screen::kRed).size(), 26u);
+    EXPECT_TRUE(testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kBlue).empty());
+    EXPECT_EQ(testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kRed).size(), 26u);
 }
 
 TEST(MainLoop, APassWithoutAKeyChangesNothing)
 {
-    GameHarness harness({key(HostKeyCode::Escape)});
-    harness.run();
+    GameHarness harness;
     harness.host.quitWhenEmpty = false;
-    const auto before = screenOf(harness);
+    harness.game.titleScreen();
+    harness.game.setUp();
+    const auto before = screenOf(harness.pc.display);
     const int cell = harness.game.currentCell;
     EXPECT_TRUE(harness.game.mainLoopPass());
-    EXPECT_EQ(screenOf(harness), before);
+    EXPECT_EQ(screenOf(harness.pc.display), before);
     EXPECT_EQ(harness.game.currentCell, cell);
 }
 

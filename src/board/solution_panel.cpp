@@ -1,11 +1,115 @@
 // The solution panel shown over the advertising panel.
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "flow/game.hpp"
+#include "puzzle/grid.hpp"
+
+// TEMPORARY, until puzzle/content.hpp arrives: the solution rows with "?"
+// for every letter, blocks where the grid has black squares.
+namespace xword::puzzle {
+namespace {
+std::array<std::string, kGridSize> interimSolutionRows()
+{
+    std::array<std::string, kGridSize> rows;
+    for (int r = 0; r < kGridSize; ++r) {
+        std::string text = " ";
+        for (int c = 0; c < kGridSize; ++c) {
+            text += isBlack(r, c) ? '\xDB' : '?';
+            const bool endPair = (r == 0 || r == kGridSize - 1) && (c == 0 || c == kGridSize - 2);
+            text += endPair ? '\xDB' : ' ';
+        }
+        rows[static_cast<std::size_t>(r)] = text;
+    }
+    return rows;
+}
+const std::array<std::string, kGridSize> kSolutionRows = interimSolutionRows();
+}  // namespace
+}  // namespace xword::puzzle
 
 namespace xword::flow {
 
+namespace {
+
+using screen::Shape;
+
+// The horizontal red lines fall on the last pixel row of text rows 6 to 17.
+constexpr std::array<int, 12> kHorizontalLineY = {41, 59, 78, 96, 114, 132, 150, 169, 187, 205, 224, 242};
+
+// A cluster of black squares painted light grey as one piece: an outline
+// drawn from a start point and painted inside, or a filled box.
+struct BlackSquarePiece {
+    screen::Point start;
+    std::string_view pen;  // empty for a filled box
+    screen::Point boxEnd;
+};
+
+constexpr std::array<BlackSquarePiece, 12> kBlackSquarePieces = {{
+    {{412, 24}, "ta0c7 r31 d15 l16 d15 l15 u30 bf4 p7,7", {}},
+    {{508, 24}, "", {523, 76}},
+    {{619, 24}, "c7 l31 d15 r16 d15 r15 u30 bg4 p7,7", {}},
+    {{460, 77}, "c7 d31 r17 d16 r15 u16 r15 u16 l31 u15 l15 bf4 p7,7", {}},
+    {{570, 77}, "c7 d31 l16 d16 l13 u16 l17 u16 r32 u15 r14 bg4 p7,7", {}},
+    {{412, 133}, "", {458, 149}},
+    {{572, 133}, "", {618, 149}},
+    {{460, 170}, "c7 d30 r15 u16 r31 u15 l16 u15 l14 d15 l16 bf4 p7,7", {}},
+    {{570, 170}, "c7 d30 l15 u16 l31 u15 r16 u15 r14 d15 r16 bg4 p7,7", {}},
+    {{412, 260}, "c7 r31 u16 l16 u15 l15 d30 be4 p7,7", {}},
+    {{508, 206}, "", {523, 260}},
+    {{619, 260}, "c7 l31 u16 r16 u15 r15 d30 bh4 p7,7", {}},
+}};
+
+}  // namespace
+
+// Shows the solution grid in place of the advertising panel until a key, then
+// wipes it and draws the advertising panel again.
 void Game::solutionPanel()
 {
+    display.floodFill({392, 40}, screen::kGreen, screen::kRed);
+
+    // The letters come out in whatever colour the last print left: white after
+    // a clue refresh, yellow after the advertising panel.
+    int row = 6;
+    for (const auto& solutionRow : puzzle::kSolutionRows) {
+        display.setTextPosition(row++, 52);
+        display.print(solutionRow, screen::LineEnd::Yes);
+    }
+
+    display.drawLine({410, 22}, {621, 262}, screen::kRed, Shape::Box);
+    display.drawLine({411, 23}, {620, 261}, screen::kRed, Shape::Box);
+    display.drawLine({410, 21}, {621, 21}, screen::kRed);
+    for (int x = 427; x <= 603; x += 16)
+        display.drawLine({static_cast<double>(x), 23}, {static_cast<double>(x), 261}, screen::kRed);
+    for (const int y : kHorizontalLineY)
+        display.drawLine({411, static_cast<double>(y)}, {620, static_cast<double>(y)}, screen::kRed);
+
+    for (const BlackSquarePiece& piece : kBlackSquarePieces) {
+        if (piece.pen.empty()) {
+            display.drawLine(piece.start, piece.boxEnd, screen::kLightGrey, Shape::FilledBox);
+        } else {
+            display.plotPoint(piece.start, screen::kLightGrey);
+            display.drawPen(piece.pen);
+        }
+    }
+
+    display.setTextPosition(20, 56);
+    display.setColour(screen::kRed);
+    display.print(" Press Any Key.... ", screen::LineEnd::Yes);
+
+    keyboard.waitKey();
+
+    // The wipe runs upward and leaves a black block joined to the green rest
+    // of the panel; painting it grey up to the board's grey ground clears the
+    // whole panel area for a fresh advertising panel.
+    for (int wipedRow = 20; wipedRow >= 6; --wipedRow) {
+        display.setTextPosition(wipedRow, 51);
+        display.printBlanks(29);
+    }
+    display.floodFill({424, 180}, screen::kLightGrey, screen::kLightGrey);
+    advertisingPanel();
+    display.setColour(screen::kYellow);
 }
 
 }  // namespace xword::flow

@@ -1,17 +1,41 @@
 #pragma once
 // Runs the game in-process on a ScriptHost and keeps it for inspection.
+//
+// Every run begins with the title screen, which takes the first key. By
+// default GameHarness hands it a title key (Enter) of its own, so the keys a
+// test gives start at play, on the board; Start::AtTitle hands the test's
+// first key to the title screen instead (Esc there goes to the closing
+// screens).
+//
+// The game's last screens (the closing screens, then the text mode) cover the
+// board. To look at the board as it was during play, use screenAtKey: the
+// screen as it stood each time the game took a scripted key; screenAtKey.back()
+// is the screen when the game took its last key (for a script ending in Esc,
+// the board at the moment play ended).
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 #include "flow/game.hpp"
 #include "support/script_host.hpp"
 
 namespace xword::testing {
 
+enum class Start { AtPlay, AtTitle };
+
+inline std::vector<screen::HostKey> withStart(std::vector<screen::HostKey> keys, Start start)
+{
+    if (start == Start::AtPlay)
+        keys.insert(keys.begin(), screen::HostKey{screen::HostKeyCode::Enter, 0, false, false, false});
+    return keys;
+}
+
 struct GameHarness {
-    explicit GameHarness(std::vector<screen::HostKey> keys = {})
-        : host(std::move(keys))
+    explicit GameHarness(std::vector<screen::HostKey> keys = {}, Start start = Start::AtPlay)
+        : host(withStart(std::move(keys), start))
     {
+        host.onKey = [this](std::size_t) { screenAtKey.emplace_back(pc.display); };
     }
 
     // Runs from the title screen to the end; returns the exit code.
@@ -28,6 +52,7 @@ struct GameHarness {
     ScriptHost host;
     screen::Pc pc{host};
     flow::Game game{pc};
+    std::deque<screen::Display> screenAtKey;
 };
 
 }  // namespace xword::testing

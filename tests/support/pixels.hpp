@@ -2,6 +2,7 @@
 // Helpers for asserting on the framebuffer.
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,22 @@ inline PixelSet pixelsOfColourIn(const screen::Display& display, int colour, int
 inline PixelSet gridPixelsOfColour(const screen::Display& display, int colour)
 {
     return pixelsOfColourIn(display, colour, 11, 72, 324, 347);
+}
+
+// The colours found in the screen rectangle (x1, y1)-(x2, y2), corners included.
+inline std::set<int> coloursIn(const screen::Display& display, int x1, int y1, int x2, int y2)
+{
+    std::set<int> result;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            result.insert(display.pixel(x, y));
+    return result;
+}
+
+// The colours of the character cells from (row, column) on, `length` cells.
+inline std::set<int> coloursOfCells(const screen::Display& display, int row, int column, int length)
+{
+    return coloursIn(display, (column - 1) * 8, (row - 1) * 16, (column - 1 + length) * 8 - 1, row * 16 - 1);
 }
 
 // True when the 8x16 cell at (row, column) shows `character` in `ink` on black.

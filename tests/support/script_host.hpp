@@ -2,6 +2,7 @@
 // A minimal in-process Host for tests: keys from a list, frames kept in memory.
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "screen/host.hpp"
@@ -28,19 +29,33 @@ public:
         if (keys_.empty())
             return std::nullopt;
         const screen::HostKey key = keys_.front();
+        if (onKey)
+            onKey(keysTaken);
+        ++keysTaken;
         keys_.pop_front();
         return key;
     }
     void waitForInput(std::chrono::microseconds) override { ++waits; }
-    void pause(std::chrono::microseconds duration) override { paused += duration; }
+    void pause(std::chrono::microseconds duration) override
+    {
+        if (onPause)
+            onPause(duration);
+        paused += duration;
+    }
     screen::HostLocks initialLocks() override { return locks; }
     bool quitRequested() override { return keys_.empty() && quitWhenEmpty; }
     void programEnded(int) override {}
+
+    // Called as the scripted key with this index (from 0) is handed over, and
+    // as each pause begins; both can look at the screen the game has drawn.
+    std::function<void(std::size_t index)> onKey;
+    std::function<void(std::chrono::microseconds duration)> onPause;
 
     bool quitWhenEmpty = true;
     screen::HostLocks locks;
     int presents = 0;
     int waits = 0;
+    std::size_t keysTaken = 0;
     std::chrono::microseconds paused{0};
     std::vector<std::uint8_t> lastFrame;
 

@@ -1,0 +1,254 @@
+// The title screen: frame, logo, texts, advertising bars, blinking prompt and
+// the two ways out.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+
+#include "support/game_harness.hpp"
+#include "support/pixels.hpp"
+
+namespace xword::flow {
+namespace {
+
+using namespace std::chrono_literals;
+using screen::HostKeyCode;
+using testing::character;
+using testing::GameHarness;
+using testing::key;
+using testing::Start;
+
+// Runs the title screen alone with the given keys, keeping the screen at
+// every pause of the blinking prompt.
+struct TitleRun {
+    explicit TitleRun(std::vector<screen::HostKey> keys)
+        : harness(std::move(keys), Start::AtTitle)
+    {
+        harness.host.onPause = [this](std::chrono::microseconds duration) {
+            pauses.push_back(duration);
+            screenAtPause.emplace_back(harness.pc.display);
+        };
+    }
+
+    GameHarness harness;
+    std::vector<std::chrono::microseconds> pauses;
+    std::deque<screen::Display> screenAtPause;
+};
+
+// An octagon: the rectangle (left, top)-(right, bottom) with its corners cut
+// at 45 degrees by `cut` pixels.
+struct Octagon {
+    int left, top, right, bottom, cut;
+
+    // How far (x, y) lies inside: 0 on the outline, below 0 outside.
+    int depth(int x, int y) const
+    {
+        const int dx = std::min(x - left, right - x);
+        const int dy = std::min(y - top, bottom - y);
+        return std::min({dx, dy, dx + dy - cut});
+    }
+};
+
+constexpr Octagon kOuterOutline{0, 0, 639, 459, 8};
+constexpr Octagon kInnerOutline{12, 12, 628, 447, 4};
+
+TEST(TitleScreen, TwoWhiteOutlinesWithCutCornersAndABlueBandBetween)
+{
+    TitleRun title({key(HostKeyCode::Enter)});
+    title.harness.game.titleScreen();
+    ASSERT_FALSE(title.screenAtPause.empty());
+    const screen::Display& shown = title.screenAtPause.front();
+
+    // Everything from the screen's edge to the inner outline, down to the
+    // bottom of the outer outline, is frame: black outside, white outlines,
+    // blue between.
+    for (int y = 0; y <= 459; ++y) {
+        for (int x = 0; x < screen::kScreenWidthPx; ++x) {
+            if (x > 12 && x < 628 && y > 12 && y < 447)
+                continue;
+            const int outer = kOuterOutline.depth(x, y);
+            const int inner = kInnerOutline.depth(x, y);
+            int expected = screen::kBlue;
+            if (outer < 0)
+                expected = screen::kBlack;
+            else if (outer == 0 || inner == 0)
+                expected = screen::kWhite;
+            ASSERT_EQ(shown.pixel(x, y), expected) << "at (" << x << ", " << y << ")";
+        }
+    }
+}
+
+TEST(TitleScreen, LogoLettersArePaintedRedWithNothingLeakingOut)
+{
+    TitleRun title({key(HostKeyCode::Enter)});
+    title.harness.game.titleScreen();
+    const screen::Display& shown = title.screenAtPause.front();
+
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    // X at scale 20 (120 pixels square), W O R D at scale 12 (72 pixels high).
+    const Box letters[] = {{70, 88, 190, 208}, {200, 88, 272, 160}, {284, 88, 356, 160},
+                           {368, 88, 422, 160}, {434, 88, 506, 160}};
+    for (auto [x, y] : testing::pixelsOfColour(shown, screen::kRed)) {
+        bool inLetter = false;
+        for (const Box& box : letters)
+            inLetter = inLetter || (x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2);
+        ASSERT_TRUE(inLetter) << "red at (" << x << ", " << y << ")";
+    }
+
+    struct Spot {
+        int x, y, colour;
+    };
+    const Spot spots[] = {
+        {130, 148, screen::kRed},    // the X's crossing
+        {206, 110, screen::kRed},    // W, left stem
+        {290, 124, screen::kRed},    // O, ring
+        {320, 124, screen::kBlack},  // O, hole
+        {371, 142, screen::kRed},    // R, stem
+        {398, 106, screen::kBlack},  // R, hole of the bowl
+        {437, 124, screen::kRed},    // D, stem
+        {470, 124, screen::kBlack},  // D, hole
+    };
+    for (const Spot& spot : spots)
+        EXPECT_EQ(shown.pixel(spot.x, spot.y), spot.colour) << "at (" << spot.x << ", " << spot.y << ")";
+}
+
+TEST(TitleScreen, TextsAndTheWhiteBoxAroundTheName)
+{
+    TitleRun title({key(HostKeyCode::Enter)});
+    title.harness.game.titleScreen();
+    const screen::Display& shown = title.screenAtPause.front();
+
+    EXPECT_EQ(testing::textAt(shown, 3, 5, 10, screen::kWhite), "PUZZLE #11");
+    EXPECT_EQ(testing::textAt(shown, 3, 60, 17, screen::kWhite), "   April 24, 1995");
+    EXPECT_EQ(testing::textAt(shown, 12, 36, 19, screen::kWhite), "QUORBELLA Crossword");
+    EXPECT_EQ(testing::coloursOfCells(shown, 13, 29, 33), (std::set<int>{screen::kBlack, screen::kWhite}));
+    EXPECT_EQ(testing::coloursOfCells(shown, 17, 7, 70), (std::set<int>{screen::kBlack, screen::kWhite}));
+    for (int x = 200; x <= 506; ++x) {
+        EXPECT_EQ(shown.pixel(x, 164), screen::kWhite);
+        EXPECT_EQ(shown.pixel(x, 208), screen::kWhite);
+    }
+    for (int y = 164; y <= 208; ++y) {
+        EXPECT_EQ(shown.pixel(200, y), screen::kWhite);
+        EXPECT_EQ(shown.pixel(506, y), screen::kWhite);
+    }
+}
+
+TEST(TitleScreen, AdvertisingBarsWithABlackTextWindow)
+{
+    TitleRun title({key(HostKeyCode::Enter)});
+    title.harness.game.titleScreen();
+    const screen::Display& shown = title.screenAtPause.front();
+
+    const std::string advertisement[] = {
+        " These Two Spaces Are For Rent ",
+        "  Only $30\xA7\xA7 (Cdn Funds) Each  ",
+        "              Or               ",
+        "        Both for $50\xA7\xA7         ",
+        "                               ",
+    };
+    for (int row = 19; row <= 27; ++row) {
+        for (int column = 3; column <= 78; ++column) {
+            if (row >= 20 && row <= 26 && column >= 26 && column <= 56)
+                continue;
+            const int colour = column <= 40 ? screen::kLightGreen : screen::kLightCyan;
+            ASSERT_TRUE(testing::cellShows(shown, row, column, 219, colour)) << "row " << row << ", column " << column;
+        }
+    }
+    for (int row = 20; row <= 24; ++row)
+        EXPECT_EQ(testing::textAt(shown, row, 26, 31, screen::kYellow), advertisement[row - 20]);
+    // The two contact lines: yellow on black, some ink in every line.
+    for (int row = 25; row <= 26; ++row)
+        EXPECT_EQ(testing::coloursOfCells(shown, row, 26, 31), (std::set<int>{screen::kBlack, screen::kYellow}));
+}
+
+TEST(TitleScreen, PromptShowsYellowThenBlackInEachCycle)
+{
+    TitleRun title({key(HostKeyCode::Enter)});
+    title.harness.game.titleScreen();
+    ASSERT_EQ(title.pauses, (std::vector<std::chrono::microseconds>{160ms, 600ms}));
+    EXPECT_EQ(testing::textAt(title.screenAtPause[0], 30, 50, 16, screen::kYellow), "Press Any Key...");
+    EXPECT_EQ(testing::coloursOfCells(title.screenAtPause[1], 30, 50, 16), std::set<int>{screen::kBlack});
+}
+
+TEST(TitleScreen, AKeyEndsTheBlinkingOnlyAtTheEndOfTheCycleThatReadIt)
+{
+    // Typed ahead: found by the first read, the first cycle completes.
+    TitleRun early({character('x')});
+    early.harness.game.titleScreen();
+    EXPECT_EQ(early.pauses.size(), 2u);
+    EXPECT_EQ(early.harness.host.paused, 760ms);
+
+    // Typed while the first cycle's prompt shows: the second cycle reads it.
+    TitleRun late({});
+    late.harness.host.quitWhenEmpty = false;
+    late.harness.host.onPause = [&late](std::chrono::microseconds duration) {
+        late.pauses.push_back(duration);
+        if (late.pauses.size() == 1)
+            late.harness.host.push(character('x'));
+    };
+    late.harness.game.titleScreen();
+    EXPECT_EQ(late.pauses.size(), 4u);
+    EXPECT_EQ(late.harness.host.paused, 1520ms);
+}
+
+TEST(TitleScreen, LeavingForTheGameClearsTheTitlePage)
+{
+    TitleRun title({character('x')});
+    title.harness.game.titleScreen();
+    const screen::Display& display = title.harness.pc.display;
+    EXPECT_EQ(testing::coloursIn(display, 30, 40, 622, 399), std::set<int>{screen::kBlack});
+    EXPECT_EQ(display.viewportTopLeft(), (screen::Pixel{30, 40}));
+    EXPECT_EQ(display.viewportBottomRight(), (screen::Pixel{622, 399}));
+    EXPECT_EQ(display.foregroundColour(), screen::kWhite);
+    // The frame stays until the game clears the screen.
+    EXPECT_EQ(display.pixel(5, 5), screen::kBlue);
+}
+
+TEST(TitleScreen, ExtendedKeysStartTheGame)
+{
+    for (const HostKeyCode code : {HostKeyCode::Up, HostKeyCode::F1, HostKeyCode::Delete}) {
+        GameHarness harness({key(code), key(HostKeyCode::Escape)}, Start::AtTitle);
+        EXPECT_EQ(harness.run(), 0);
+        EXPECT_TRUE(harness.pc.trap.armed());
+        ASSERT_EQ(harness.screenAtKey.size(), 2u);
+        // Play read the Esc on the board: the advertising panel's yellow pixel.
+        EXPECT_EQ(harness.screenAtKey[1].pixel(500, 68), screen::kYellow);
+    }
+}
+
+// Counts every file the game opens.
+struct CountingFileSystem : screen::FileSystem {
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        ++opens;
+        return screen::FileSystem::open(path, flags, mode);
+    }
+    int opens = 0;
+};
+
+TEST(TitleScreen, EscGoesStraightToTheClosingScreens)
+{
+    GameHarness harness({key(HostKeyCode::Escape), character('q')}, Start::AtTitle);
+    harness.pc.keyboard.setStatusByte(screen::kNumLockBit);
+    CountingFileSystem files;
+    harness.pc.files.setFileSystem(files);
+
+    EXPECT_EQ(harness.run(), 0);
+    EXPECT_EQ(harness.pc.display.mode(), screen::Mode::Text);
+    EXPECT_EQ(harness.game.numLockChanged, 0);
+    EXPECT_EQ(harness.game.capsLockChanged, 0);
+    EXPECT_EQ(harness.pc.keyboard.statusByte(), screen::kNumLockBit);
+    EXPECT_FALSE(harness.pc.trap.armed());
+    EXPECT_EQ(files.opens, 0);
+    // The closing screen's key wait shows the title frame, never a board.
+    ASSERT_EQ(harness.screenAtKey.size(), 2u);
+    const screen::Display& closing = harness.screenAtKey[1];
+    EXPECT_EQ(closing.pixel(5, 40), screen::kBlue);
+    EXPECT_TRUE(testing::cellShows(closing, 5, 1, 219, screen::kGreen));
+}
+
+}  // namespace
+}  // namespace xword::flow
