@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "promo/texts.hpp"
+
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
 
@@ -80,8 +82,8 @@ TEST_F(AdvertisingPanel, ShadedFieldAroundAYellowTextWindow)
     }
     for (int row = 8; row <= 16; ++row)
         EXPECT_EQ(testing::textAt(display, row, 47, 29, screen::kYellow), lines[row - 8]) << "row " << row;
-    for (int row = 17; row <= 18; ++row)
-        EXPECT_EQ(testing::coloursOfCells(display, row, 47, 29), (std::set<int>{screen::kBlack, screen::kYellow}));
+    EXPECT_EQ(testing::textAt(display, 17, 47, 29, screen::kYellow), promo::kPanelFaxLine);
+    EXPECT_EQ(testing::textAt(display, 18, 47, 29, screen::kYellow), promo::kPanelEmailLine);
     EXPECT_EQ(testing::coloursOfCells(display, 19, 47, 29), std::set<int>{screen::kBlack});
 }
 

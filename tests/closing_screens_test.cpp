@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "promo/texts.hpp"
+
 #include <optional>
 
 #include "support/game_harness.hpp"
@@ -77,7 +79,7 @@ TEST(ClosingScreens, TheFirstThreeLinesTakeTheColourOfTheWayIn)
         EXPECT_EQ(testing::textAt(c.closing, 1, 39, 41, c.colour), "           To Advertise Here             ");
         // Rows 2 and 3: only the lines' ink on black (the title's lower half
         // of row 3 aside, blanked below).
-        EXPECT_EQ(testing::coloursOfCells(c.closing, 2, 39, 41), (std::set<int>{screen::kBlack, c.colour}));
+        EXPECT_EQ(testing::textAt(c.closing, 2, 39, 41, c.colour), promo::kClosingFaxLine);
         EXPECT_EQ(testing::coloursIn(c.closing, 304, 32, 631, 39), (std::set<int>{screen::kBlack, c.colour}));
     }
 }
@@ -172,10 +174,10 @@ TEST(ClosingScreens, TheTextScreenCells)
         {5, 25, "       Published Every Monday     ", 34, kCredits},
         {6, 25, "                by                ", 34, kCredits},
         {7, 25, "           Verrand Osk            ", 34, kCredits},
-        {8, 25, "", 34, kCredits},
-        {9, 25, "", 34, kCredits},
-        {10, 25, "", 34, kCredits},
-        {11, 25, "", 34, kCredits},
+        {8, 25, std::string(promo::kPublisherStreet), 34, kCredits},
+        {9, 25, std::string(promo::kPublisherPostalCode), 34, kCredits},
+        {10, 25, std::string(promo::kPublisherCountry), 34, kCredits},
+        {11, 25, std::string(promo::kPublisherEmail), 34, kCredits},
         {14, 17, "            Your Comments Are Welcome              ", 51, kNotices},
         {17, 13, " ATTENTION AUTHORS: Publish Your Manuscript Electronically ", 59, kNotices},
         {18, 28, " Inquire From Above Address ", 28, kNotices},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "promo/texts.hpp"
+
 #include <chrono>
 #include <deque>
 
@@ -124,8 +126,8 @@ TEST(TitleScreen, TextsAndTheWhiteBoxAroundTheName)
     EXPECT_EQ(testing::textAt(shown, 3, 5, 10, screen::kWhite), "PUZZLE #11");
     EXPECT_EQ(testing::textAt(shown, 3, 60, 17, screen::kWhite), "   April 24, 1995");
     EXPECT_EQ(testing::textAt(shown, 12, 36, 19, screen::kWhite), "QUORBELLA Crossword");
-    EXPECT_EQ(testing::coloursOfCells(shown, 13, 29, 33), (std::set<int>{screen::kBlack, screen::kWhite}));
-    EXPECT_EQ(testing::coloursOfCells(shown, 17, 7, 70), (std::set<int>{screen::kBlack, screen::kWhite}));
+    EXPECT_EQ(testing::textAt(shown, 13, 29, 33, screen::kWhite), promo::kPublisherCreditLine);
+    EXPECT_EQ(testing::textAt(shown, 17, 7, 70, screen::kWhite), promo::kReproductionNotice);
     for (int x = 200; x <= 506; ++x) {
         EXPECT_EQ(shown.pixel(x, 164), screen::kWhite);
         EXPECT_EQ(shown.pixel(x, 208), screen::kWhite);
@@ -159,9 +161,8 @@ TEST(TitleScreen, AdvertisingBarsWithABlackTextWindow)
     }
     for (int row = 20; row <= 24; ++row)
         EXPECT_EQ(testing::textAt(shown, row, 26, 31, screen::kYellow), advertisement[row - 20]);
-    // The two contact lines: yellow on black, some ink in every line.
-    for (int row = 25; row <= 26; ++row)
-        EXPECT_EQ(testing::coloursOfCells(shown, row, 26, 31), (std::set<int>{screen::kBlack, screen::kYellow}));
+    EXPECT_EQ(testing::textAt(shown, 25, 26, 31, screen::kYellow), promo::kTitleFaxLine);
+    EXPECT_EQ(testing::textAt(shown, 26, 26, 31, screen::kYellow), promo::kTitleEmailLine);
 }
 
 TEST(TitleScreen, PromptShowsYellowThenBlackInEachCycle)

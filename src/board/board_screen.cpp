@@ -8,6 +8,7 @@
 
 #include "board/clue_numbers.hpp"
 #include "board/logo.hpp"
+#include "board/caption.hpp"
 #include "flow/game.hpp"
 
 namespace xword::board {
@@ -51,14 +52,6 @@ constexpr int kGridPitch = 24;
 // The word of the logo stands on this line, its letters at these x.
 constexpr int kLogoBaseLine = 360;
 constexpr int kLogoW = 80, kLogoO = 128, kLogoR = 176, kLogoD = 212;
-
-// TEMPORARY until the caption's glyph pieces (board/caption.hpp) land: 18
-// plain bars of the caption's size, the first selecting red.
-const std::array<std::string_view, 18> kCaptionPieces = {
-    "c4u12br3bd12br2", "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2",
-    "u12br8bd12br2",   "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2",
-    "u12br8bd12br2",   "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2", "u12br8bd12br2",
-};
 
 // A logical point from integer coordinates.
 screen::Point logical(int x, int y)
@@ -146,7 +139,7 @@ void Game::drawVerticalCaption()
 {
     display.plotPoint({326, 68}, screen::kLightGrey);
     std::string caption = "ta-90";
-    for (const auto& piece : kCaptionPieces)
+    for (const auto& piece : board::kCaptionPieces)
         caption += piece;
     caption += "ta0";
     display.drawPen(caption);

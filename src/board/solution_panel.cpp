@@ -5,29 +5,8 @@
 #include <string_view>
 
 #include "flow/game.hpp"
+#include "puzzle/content.hpp"
 #include "puzzle/grid.hpp"
-
-// TEMPORARY, until puzzle/content.hpp arrives: the solution rows with "?"
-// for every letter, blocks where the grid has black squares.
-namespace xword::puzzle {
-namespace {
-std::array<std::string, kGridSize> interimSolutionRows()
-{
-    std::array<std::string, kGridSize> rows;
-    for (int r = 0; r < kGridSize; ++r) {
-        std::string text = " ";
-        for (int c = 0; c < kGridSize; ++c) {
-            text += isBlack(r, c) ? '\xDB' : '?';
-            const bool endPair = (r == 0 || r == kGridSize - 1) && (c == 0 || c == kGridSize - 2);
-            text += endPair ? '\xDB' : ' ';
-        }
-        rows[static_cast<std::size_t>(r)] = text;
-    }
-    return rows;
-}
-const std::array<std::string, kGridSize> kSolutionRows = interimSolutionRows();
-}  // namespace
-}  // namespace xword::puzzle
 
 namespace xword::flow {
 
@@ -71,10 +50,9 @@ void Game::solutionPanel()
 
     // The letters come out in whatever colour the last print left: white after
     // a clue refresh, yellow after the advertising panel.
-    int row = 6;
-    for (const auto& solutionRow : puzzle::kSolutionRows) {
-        display.setTextPosition(row++, 52);
-        display.print(solutionRow, screen::LineEnd::Yes);
+    for (int k = 1; k <= puzzle::kGridSize; ++k) {
+        display.setTextPosition(k + 5, 52);
+        display.print(puzzle::kSolutionRows[static_cast<std::size_t>(k)], screen::LineEnd::Yes);
     }
 
     display.drawLine({410, 22}, {621, 262}, screen::kRed, Shape::Box);

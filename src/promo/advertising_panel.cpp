@@ -4,12 +4,7 @@
 #include <string_view>
 
 #include "flow/game.hpp"
-
-// TEMPORARY, until promo/texts.hpp arrives: stand-ins of the right widths.
-namespace xword::promo {
-constexpr std::string_view kPanelFaxLine = "    Fax: (555) 555-0142      ";
-constexpr std::string_view kPanelEmailLine = "    Net: 1:234/567           ";
-}  // namespace xword::promo
+#include "promo/texts.hpp"
 
 namespace xword::flow {
 

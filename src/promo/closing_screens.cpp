@@ -5,16 +5,7 @@
 #include <string_view>
 
 #include "flow/game.hpp"
-
-// TEMPORARY, until promo/texts.hpp arrives: stand-ins of the right widths.
-namespace xword::promo {
-constexpr std::string_view kClosingFaxLine = "  Verrand Osk Puzzles  Fax (555) 555-0142";
-constexpr std::string_view kClosingEmailLine = "        Network node 1:234/567           ";
-constexpr std::string_view kPublisherStreet = "         12 Lantern Row           ";
-constexpr std::string_view kPublisherPostalCode = "            K0L 5X5               ";
-constexpr std::string_view kPublisherCountry = "             Canada               ";
-constexpr std::string_view kPublisherEmail = "       Net: 1:234/567             ";
-}  // namespace xword::promo
+#include "promo/texts.hpp"
 
 namespace xword::flow {
 

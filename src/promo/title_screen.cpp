@@ -6,15 +6,7 @@
 
 #include "board/logo.hpp"
 #include "flow/game.hpp"
-
-// TEMPORARY, until promo/texts.hpp arrives: stand-ins of the right widths.
-namespace xword::promo {
-constexpr std::string_view kPublisherCreditLine = "  (c) 1995 Verrand Osk Puzzles   ";
-constexpr std::string_view kReproductionNotice =
-    "Not to be reproduced in any newspaper or magazine without permission. ";
-constexpr std::string_view kTitleFaxLine = "     Fax: (555) 555-0142       ";
-constexpr std::string_view kTitleEmailLine = "     Net: 1:234/567            ";
-}  // namespace xword::promo
+#include "promo/texts.hpp"
 
 namespace xword::flow {
 
