@@ -353,7 +353,7 @@ TEST_F(SavedGame, WhatCannotBeReadIsNoSavedGame)
     }
 }
 
-// Records the design keeps, and saved cells that name no cell.
+// Odd records the game reads as they are, and saved cells that name no cell.
 TEST_F(SavedGame, OddRecords)
 {
     const std::string aInCell1 = testing::gridRecord({{1, 'A'}});
