@@ -1,0 +1,73 @@
+#pragma once
+// The game run in-process on the headless host from a key script, keeping
+// what the player saw and the keyboard status byte each time it took a key.
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "flow/game.hpp"
+#include "platform/headless_host.hpp"
+#include "platform/key_script.hpp"
+#include "support/picture.hpp"
+
+namespace xword::testing {
+
+class ObservedGame : public screen::Host {
+public:
+    explicit ObservedGame(std::string_view script)
+        : inner_(keysOf(script))
+    {
+    }
+
+    // Runs from the title screen to the end; returns the exit code.
+    int run()
+    {
+        try {
+            game.run();
+        } catch (const screen::ProgramEnd& end) {
+            return end.exitCode;
+        }
+        return -1;
+    }
+
+    // Before key n (from 1) was taken.
+    const Picture& screenBeforeKey(std::size_t n) const { return screens.at(n - 1); }
+    std::uint8_t statusBeforeKey(std::size_t n) const { return statusBytes.at(n - 1); }
+    std::size_t keysTaken() const { return inner_.keysTaken(); }
+
+    void present(const screen::Frame& frame) override { inner_.present(frame); }
+    std::optional<screen::HostKey> takeKey() override
+    {
+        std::optional<screen::HostKey> key = inner_.takeKey();
+        if (key) {
+            screens.push_back(Picture::of(pc.display.frame()));
+            statusBytes.push_back(pc.keyboard.statusByte());
+        }
+        return key;
+    }
+    void waitForInput(std::chrono::microseconds timeout) override { inner_.waitForInput(timeout); }
+    void pause(std::chrono::microseconds duration) override { inner_.pause(duration); }
+    screen::HostLocks initialLocks() override { return inner_.initialLocks(); }
+    bool quitRequested() override { return inner_.quitRequested(); }
+    void programEnded(int exitCode) override { inner_.programEnded(exitCode); }
+
+private:
+    static std::vector<screen::HostKey> keysOf(std::string_view script)
+    {
+        platform::KeyScript keys = platform::parseKeyScript(script);
+        if (!keys.ok())
+            throw std::invalid_argument(keys.error);
+        return keys.keys;
+    }
+
+    platform::HeadlessHost inner_;
+
+public:
+    screen::Pc pc{*this};
+    flow::Game game{pc};
+    std::vector<Picture> screens;
+    std::vector<std::uint8_t> statusBytes;
+};
+
+}  // namespace xword::testing

@@ -1,0 +1,115 @@
+#pragma once
+// Saved-game files for tests: building them, reading them back, and running
+// the game in the directory that holds them.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "puzzle/grid.hpp"
+#include "puzzle/moves.hpp"
+
+namespace xword::testing {
+
+inline constexpr const char* kSaveFile = "xword11.sav";
+inline constexpr char kEmptyMarker = '\xFF';
+
+// The grid record of the given letters (cell index to character).
+inline std::string gridRecord(const std::map<int, char>& letters)
+{
+    std::string record(puzzle::kCellCount, kEmptyMarker);
+    for (const auto& [cell, letter] : letters)
+        record[static_cast<std::size_t>(cell - 1)] = letter;
+    return record;
+}
+
+// The whole file the game writes for these letters and this cursor cell.
+inline std::string saveFileBytes(const std::map<int, char>& letters, int cell)
+{
+    return gridRecord(letters) + "\r\n " + std::to_string(cell) + " \r\n";
+}
+
+inline std::string readBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+// The names in a directory, sorted.
+inline std::vector<std::string> entriesOf(const std::filesystem::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Makes `directory` the current one for its lifetime; the game reads and
+// writes its save file there.
+class InDirectory {
+public:
+    explicit InDirectory(const std::filesystem::path& directory)
+        : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(directory);
+    }
+    ~InDirectory()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+    }
+    InDirectory(const InDirectory&) = delete;
+    InDirectory& operator=(const InDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+// The arrow keys (key-script names) of a shortest way from one cell to another.
+inline std::vector<std::string> arrowsFromTo(int from, int to)
+{
+    constexpr std::pair<puzzle::Heading, const char*> kArrows[] = {
+        {puzzle::Heading::Up, "UP"}, {puzzle::Heading::Down, "DOWN"},
+        {puzzle::Heading::Left, "LEFT"}, {puzzle::Heading::Right, "RIGHT"}};
+    std::map<int, std::pair<int, const char*>> cameFrom{{from, {0, nullptr}}};
+    std::vector<int> frontier{from};
+    for (std::size_t next = 0; next < frontier.size() && !cameFrom.contains(to); ++next) {
+        for (const auto& [heading, name] : kArrows) {
+            const int target = puzzle::moveTarget(frontier[next], heading);
+            if (cameFrom.try_emplace(target, frontier[next], name).second)
+                frontier.push_back(target);
+        }
+    }
+    std::vector<std::string> path;
+    for (int cell = to; cell != from; cell = cameFrom.at(cell).first)
+        path.insert(path.begin(), cameFrom.at(cell).second);
+    return path;
+}
+
+inline std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " ") + name;
+    return text;
+}
+
+}  // namespace xword::testing
