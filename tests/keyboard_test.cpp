@@ -1,0 +1,120 @@
+// Key strings, scan codes and the keyboard status byte.
+
+#include <gtest/gtest.h>
+
+#include "screen/error_trap.hpp"
+#include "screen/keyboard.hpp"
+#include "support/script_host.hpp"
+
+namespace xword::screen {
+namespace {
+
+using testing::character;
+using testing::key;
+
+std::string ext(int scanCode)
+{
+    return extendedKey(static_cast<std::uint8_t>(scanCode));
+}
+
+struct TranslateCase {
+    HostKey key;
+    std::uint8_t status;
+    std::optional<std::string> expected;
+};
+
+TEST(Keyboard, TranslatesHostKeysIntoKeyStrings)
+{
+    HostKey shiftedKeypad8 = key(HostKeyCode::Keypad8);
+    shiftedKeypad8.shift = true;
+    HostKey ctrlA = character('a');
+    ctrlA.ctrl = true;
+    HostKey altX = character('x');
+    altX.alt = true;
+    const TranslateCase cases[] = {
+        {key(HostKeyCode::Up), 0, ext(72)},
+        {key(HostKeyCode::Down), 0, ext(80)},
+        {key(HostKeyCode::Left), 0, ext(75)},
+        {key(HostKeyCode::Right), 0, ext(77)},
+        {key(HostKeyCode::Home), 0, ext(71)},
+        {key(HostKeyCode::Delete), 0, ext(83)},
+        {key(HostKeyCode::F1), 0, ext(59)},
+        {key(HostKeyCode::F10), 0, ext(68)},
+        {key(HostKeyCode::F11), 0, ext(133)},
+        {key(HostKeyCode::F12), 0, ext(134)},
+        {key(HostKeyCode::Escape), 0, "\x1B"},
+        {key(HostKeyCode::Enter), 0, "\r"},
+        {key(HostKeyCode::Backspace), 0, "\b"},
+        {key(HostKeyCode::Tab), 0, "\t"},
+        {key(HostKeyCode::Keypad8), 0, ext(72)},
+        {key(HostKeyCode::Keypad2), 0, ext(80)},
+        {key(HostKeyCode::Keypad5), 0, ext(76)},
+        {key(HostKeyCode::KeypadPeriod), 0, ext(83)},
+        {key(HostKeyCode::Keypad8), kNumLockBit, "8"},
+        {shiftedKeypad8, kNumLockBit, ext(72)},
+        {key(HostKeyCode::KeypadDivide), 0, "/"},
+        {character('a'), 0, "a"},
+        {character('A'), 0, "A"},
+        {character('a'), kCapsLockBit, "A"},
+        {character('A'), kCapsLockBit, "a"},
+        {character('5'), kCapsLockBit, "5"},
+        {character('\x84'), 0, "\x84"},
+        {ctrlA, 0, std::nullopt},
+        {altX, 0, std::nullopt},
+    };
+    testing::ScriptHost host;
+    Keyboard keyboard(host);
+    for (const TranslateCase& c : cases) {
+        keyboard.setStatusByte(c.status);
+        EXPECT_EQ(keyboard.translate(c.key), c.expected) << static_cast<int>(c.key.code) << " " << c.key.character;
+    }
+}
+
+TEST(Keyboard, LockKeysToggleTheirBitsAndGiveNoKey)
+{
+    testing::ScriptHost host;
+    Keyboard keyboard(host);
+    keyboard.setStatusByte(0x83);
+    EXPECT_EQ(keyboard.translate(key(HostKeyCode::NumLock)), std::nullopt);
+    EXPECT_EQ(keyboard.statusByte(), 0x83 | kNumLockBit);
+    keyboard.translate(key(HostKeyCode::CapsLock));
+    keyboard.translate(key(HostKeyCode::NumLock));
+    EXPECT_EQ(keyboard.statusByte(), 0x83 | kCapsLockBit);
+}
+
+TEST(Keyboard, ReadKeyGivesTwoCharactersWaitKeyOne)
+{
+    testing::ScriptHost host({key(HostKeyCode::Up), key(HostKeyCode::NumLock), key(HostKeyCode::Up),
+                              character('q')});
+    host.quitWhenEmpty = false;
+    Keyboard keyboard(host);
+    EXPECT_EQ(keyboard.readKey(), ext(72));
+    EXPECT_EQ(keyboard.waitKey(), std::string(1, '\0'));
+    EXPECT_EQ(keyboard.waitKey(), "q");
+    EXPECT_EQ(keyboard.readKey(), "");
+    EXPECT_EQ(host.waits, 1);  // the empty read waited once in the host's event wait
+}
+
+TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)
+{
+    testing::ScriptHost host;
+    Keyboard keyboard(host);
+    bool handled = false;
+    keyboard.setQuitHandler([&handled] { handled = true; });
+    EXPECT_EQ(keyboard.readKey(), "\x1B");
+    try {
+        keyboard.waitKey();
+        FAIL() << "the wait did not end the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 0);
+    }
+    EXPECT_TRUE(handled);
+}
+
+TEST(Keyboard, UpperCaseChangesOnlyLowerCaseLetters)
+{
+    EXPECT_EQ(upperCase(std::string("az{`@\0k\xE1", 8)), std::string("AZ{`@\0K\xE1", 8));
+}
+
+}  // namespace
+}  // namespace xword::screen
