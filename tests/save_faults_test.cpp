@@ -161,18 +161,18 @@ public:
     void programEnded(int) override {}
 };
 
-// Saves the new grid and the old one in turn, for ever, through the save
-// prompt; says on `ready` when it starts.
-[[noreturn]] void saveForEver(int ready)
+// Saves the new grid and the old one in turn through the save prompt, for
+// `rounds` rounds or for ever; says on `ready` when it starts.
+void saveRounds(int ready, long rounds)
 {
     AlwaysYes host;
     screen::Pc pc(host);
     flow::Game game(pc);
     pc.trap.arm([&game](int number) { game.lastErrorCode = number; });
     const char go = 1;
-    if (write(ready, &go, 1) != 1)
+    if (ready >= 0 && write(ready, &go, 1) != 1)
         _exit(2);
-    for (int round = 0;; ++round) {
+    for (long round = 0; rounds < 0 || round < rounds; ++round) {
         game.cellContents.fill("");
         game.cellContents[1] = "A";
         game.cellContents[125] = "Z";
@@ -192,8 +192,12 @@ public:
 TEST_F(SaveFaults, AKilledSaveLeavesTheOldFileOrTheNewOneWhole)
 {
     constexpr int kKills = 300;
+    // Kill moments spread over a few saves, however fast this machine's disk is.
+    const auto start = std::chrono::steady_clock::now();
+    saveRounds(-1, 4);
+    const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 4;
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    std::uniform_int_distribution<long> delayUs(0, std::max<long>(4000, 3 * static_cast<long>(saveUs)));
     testing::writeBytes(saveFile(), kOldSave);
     int sawOld = 0;
     int sawNew = 0;
@@ -205,7 +209,8 @@ TEST_F(SaveFaults, AKilledSaveLeavesTheOldFileOrTheNewOneWhole)
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeFds[0]);
-            saveForEver(pipeFds[1]);
+            saveRounds(pipeFds[1], -1);
+            _exit(0);
         }
         close(pipeFds[1]);
         char go = 0;
