@@ -6,42 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
-#include "flow/game.hpp"
-#include "screen/pc.hpp"
+#include "support/board_game.hpp"
 
 namespace {
 
 using namespace xword;
 
-// A host that never has a key and never waits.
-class QuietHost : public screen::Host {
-public:
-    void present(const screen::Frame&) override {}
-    std::optional<screen::HostKey> takeKey() override { return std::nullopt; }
-    void waitForInput(std::chrono::microseconds) override {}
-    void pause(std::chrono::microseconds) override {}
-    screen::HostLocks initialLocks() override { return {}; }
-    bool quitRequested() override { return false; }
-    void programEnded(int) override {}
-};
-
-// The state at the first pass of the main loop, with the cursor on a cell.
-struct PlayingGame {
-    explicit PlayingGame(int cell)
-    {
-        pc.display.selectGraphicsMode();
-        game.setUp();
-        pc.trap.arm([this](int number) { game.lastErrorCode = number; });
-        game.currentCell = cell;
-        game.clueTrackingFlag = 1;
-        game.placeCursor();
-        game.drawCursor();
-    }
-    QuietHost host;
-    screen::Pc pc{host};
-    flow::Game game{pc};
+// A game at the first pass of the main loop, with the cursor on a cell.
+struct PlayingGame : testing::SetUpGame {
+    explicit PlayingGame(int cell) { goTo(cell); }
 };
 
 // Cell 63, the centre square, holds a letter; each iteration types another

@@ -2,27 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "flow/game.hpp"
-#include "screen/pc.hpp"
-#include "../tests/support/script_host.hpp"
+#include "support/board_game.hpp"
 
 namespace {
 
 using namespace xword;
-
-struct SetUpGame {
-    SetUpGame()
-    {
-        game.setUp();
-        pc.trap.arm([this](int number) { game.lastErrorCode = number; });
-        game.clueTrackingFlag = 1;
-        game.placeCursor();
-        game.drawCursor();
-    }
-    testing::ScriptHost host;
-    screen::Pc pc{host};
-    flow::Game game{pc};
-};
+using testing::SetUpGame;
 
 // Erase cursor, move, place cursor, draw cursor: one pass for an arrow key.
 void mainLoopPassForArrowKey(benchmark::State& state)

@@ -4,7 +4,7 @@
 
 #include "flow/game.hpp"
 #include "screen/pc.hpp"
-#include "../tests/support/script_host.hpp"
+#include "support/script_host.hpp"
 
 namespace {
 

@@ -10,11 +10,7 @@
 namespace xword::flow {
 namespace {
 
-std::vector<std::uint8_t> screenOf(const screen::Display& display)
-{
-    const auto pixels = display.pixels();
-    return {pixels.begin(), pixels.end()};
-}
+using testing::screenOf;
 
 // The panel drawn once on a plain board viewport.
 class AdvertisingPanel : public ::testing::Test {

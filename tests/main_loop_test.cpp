@@ -13,11 +13,7 @@ using testing::character;
 using testing::GameHarness;
 using testing::key;
 
-std::vector<std::uint8_t> screenOf(const screen::Display& display)
-{
-    const auto pixels = display.pixels();
-    return {pixels.begin(), pixels.end()};
-}
+using testing::screenOf;
 
 // The board as it stood when the game read the script's last key.
 const screen::Display& boardAtLastKey(const GameHarness& harness)

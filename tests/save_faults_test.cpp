@@ -168,7 +168,7 @@ void saveRounds(int ready, long rounds)
     AlwaysYes host;
     screen::Pc pc(host);
     flow::Game game(pc);
-    pc.trap.arm([&game](int number) { game.lastErrorCode = number; });
+    game.armErrorTrap();
     const char go = 1;
     if (ready >= 0 && write(ready, &go, 1) != 1)
         _exit(2);

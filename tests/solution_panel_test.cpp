@@ -17,11 +17,7 @@ using testing::character;
 using testing::GameHarness;
 using testing::key;
 
-std::vector<std::uint8_t> screenOf(const screen::Display& display)
-{
-    const auto pixels = display.pixels();
-    return {pixels.begin(), pixels.end()};
-}
+using testing::screenOf;
 
 // The character cell of grid square (row, column) in the panel, above its two
 // lowest pixel rows: a red line takes the last one, and some pieces' edges

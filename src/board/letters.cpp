@@ -43,6 +43,17 @@ constexpr std::array<std::string_view, 27> kLetterGlyphs = {
 constexpr int kLetterR = 18;
 constexpr int kLetterP = 16;
 
+// The cursor's two 13-pixel lines from the anchor, each from a pen placed
+// invisibly on the cell ground.
+void drawCursorLines(screen::Display& display, int cursorX, int cursorY, int colour)
+{
+    const double x = cursorX;
+    for (const double y : {static_cast<double>(cursorY), cursorY + 1.0}) {
+        display.plotPoint({x, y}, screen::kLightGrey);
+        display.drawLineFromLastPoint({0, 0}, {x + 12, y}, colour);
+    }
+}
+
 }  // namespace
 
 void Game::fillGlyphTable()
@@ -69,22 +80,12 @@ void Game::drawLetter()
 
 void Game::drawCursor()
 {
-    const double x = cursorX;
-    const double y = cursorY;
-    display.plotPoint({x, y}, screen::kLightGrey);
-    display.drawLineFromLastPoint({0, 0}, {x + 12, y}, screen::kRed);
-    display.plotPoint({x, y + 1}, screen::kLightGrey);
-    display.drawLineFromLastPoint({0, 0}, {x + 12, y + 1}, screen::kRed);
+    drawCursorLines(display, cursorX, cursorY, screen::kRed);
 }
 
 void Game::eraseCursor()
 {
-    const double x = cursorX;
-    const double y = cursorY;
-    display.plotPoint({x, y}, screen::kLightGrey);
-    display.drawLineFromLastPoint({0, 0}, {x + 12, y}, screen::kLightGrey);
-    display.plotPoint({x, y + 1}, screen::kLightGrey);
-    display.drawLineFromLastPoint({0, 0}, {x + 12, y + 1}, screen::kLightGrey);
+    drawCursorLines(display, cursorX, cursorY, screen::kLightGrey);
 }
 
 // Repaints the cell's ground from its letter anchor up to black, which takes

@@ -30,17 +30,9 @@ void Game::run()
     setLockStates();
     setUp();
 
-    // From here to the end every failure is absorbed: its number is kept for
-    // the saved-game reader and the game goes on with the next step.
-    pc.trap.arm([this](int number) { lastErrorCode = number; });
-
+    armErrorTrap();
     restoreSavedGame();
-    if (resumedFlag == 0) {
-        currentCell = 1;
-        clueTrackingFlag = 1;
-        placeCursor();
-        drawCursor();
-    }
+    startPlay();
     mainLoop();
     savePrompt();
     closingScreens();
@@ -73,6 +65,26 @@ void Game::setUp()
     showDownClueLine();
     numberAcrossClue();
     showAcrossClueLine();
+}
+
+// From here to the end every failure is absorbed: its number is kept for the
+// saved-game reader and the game goes on with the next step.
+void Game::armErrorTrap()
+{
+    pc.trap.arm([this](int number) { lastErrorCode = number; });
+}
+
+// Places and draws the cursor on cell 1 for a fresh grid, with clue tracking
+// on, which replaces the set-up's clue lines by those of cell 1; a continued
+// game has its cursor on the saved cell already.
+void Game::startPlay()
+{
+    if (resumedFlag != 0)
+        return;
+    currentCell = 1;
+    clueTrackingFlag = 1;
+    placeCursor();
+    drawCursor();
 }
 
 void Game::mainLoop()

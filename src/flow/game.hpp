@@ -39,6 +39,8 @@ public:
 
     // Game flow.
     void setUp();
+    void armErrorTrap();
+    void startPlay();
     void mainLoop();
     void typedLetter(const std::string& key);
     void restoreSavedGame();

@@ -66,11 +66,14 @@ std::string waitForAnswer(screen::Keyboard& keyboard, std::string_view first, st
     }
 }
 
-// The cell play resumes on: the saved cell, or cell 1 when the file named
-// none (no line 2, or a number outside 1 to 125 in a damaged file).
-int resumeCell(int savedCell)
+// Puts the cursor, with clue tracking on, on the cell play resumes on: the
+// saved cell, or cell 1 when the file named none (no line 2, or a number
+// outside 1 to 125 in a damaged file).
+void placeCursorOnSavedCell(Game& game)
 {
-    return puzzle::isCell(savedCell) ? savedCell : 1;
+    game.currentCell = puzzle::isCell(game.savedCell) ? game.savedCell : 1;
+    game.clueTrackingFlag = 1;
+    game.placeCursor();
 }
 
 }  // namespace
@@ -115,9 +118,7 @@ void Game::restoreSavedGame()
 
     if (hadContentFlag == 1) {
         resumedFlag = 1;
-        currentCell = resumeCell(savedCell);
-        clueTrackingFlag = 1;
-        placeCursor();
+        placeCursorOnSavedCell(*this);
         drawCursor();
         continuePrompt();
         advertisingPanel();
@@ -154,17 +155,13 @@ void Game::continuePrompt()
             display.plotPoint(inside, screen::kLightGrey);
             display.floodFill(inside, screen::kLightGrey, screen::kBlack);
         }
-        currentCell = resumeCell(savedCell);
-        clueTrackingFlag = 1;
-        placeCursor();
+        placeCursorOnSavedCell(*this);
         eraseCursor();
         resumedFlag = 0;
         return;
     }
 
-    currentCell = resumeCell(savedCell);
-    clueTrackingFlag = 1;
-    placeCursor();
+    placeCursorOnSavedCell(*this);
     drawCursor();
     resumedFlag = 1;
 }

@@ -46,32 +46,36 @@ void Game::numberDownClue()
         currentDownClueNumber = puzzle::wordOf(puzzle::Direction::Down, currentDownWord).clueNumber;
 }
 
+namespace {
+
+// Moves to the next white cell in the heading, places the cursor there and draws it.
+void moveCursor(Game& game, puzzle::Heading heading)
+{
+    game.currentCell = puzzle::moveTarget(game.currentCell, heading);
+    game.placeCursor();
+    game.drawCursor();
+}
+
+}  // namespace
+
 void Game::moveUp()
 {
-    currentCell = puzzle::moveTarget(currentCell, puzzle::Heading::Up);
-    placeCursor();
-    drawCursor();
+    moveCursor(*this, puzzle::Heading::Up);
 }
 
 void Game::moveDown()
 {
-    currentCell = puzzle::moveTarget(currentCell, puzzle::Heading::Down);
-    placeCursor();
-    drawCursor();
+    moveCursor(*this, puzzle::Heading::Down);
 }
 
 void Game::moveLeft()
 {
-    currentCell = puzzle::moveTarget(currentCell, puzzle::Heading::Left);
-    placeCursor();
-    drawCursor();
+    moveCursor(*this, puzzle::Heading::Left);
 }
 
 void Game::moveRight()
 {
-    currentCell = puzzle::moveTarget(currentCell, puzzle::Heading::Right);
-    placeCursor();
-    drawCursor();
+    moveCursor(*this, puzzle::Heading::Right);
 }
 
 }  // namespace xword::flow

@@ -97,9 +97,7 @@ bool Display::setViewport(int x1, int y1, int x2, int y2, int fill, int border)
     recomputeWindowScale();
     if (fill != kDefaultColour) {
         drawingColour_ = fill;
-        for (int y = y1; y <= y2; ++y)
-            std::fill_n(&pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + x1], x2 - x1 + 1, static_cast<std::uint8_t>(fill));
-        changed_ = true;
+        fillRect(x1, y1, x2, y2, fill);
     }
     if (border != kDefaultColour) {
         // The border lies one pixel outside the viewport, on the screen only.
@@ -112,7 +110,7 @@ bool Display::setViewport(int x1, int y1, int x2, int y2, int fill, int border)
         viewport_ = clip;
         drawingColour_ = border;
     }
-    setLastPixel(x1 + (x2 - x1 + 1) / 2, y1 + (y2 - y1 + 1) / 2);
+    moveToViewportCentre();
     resetPen();
     return true;
 }
@@ -173,6 +171,11 @@ Point Display::toLogical(Pixel pixel) const
         return {windowX1_ + (pixel.x - viewport_.x1) / scaleX_, windowY1_ + (pixel.y - viewport_.y1) / scaleY_};
     }
     return {static_cast<double>(pixel.x - viewport_.x1), static_cast<double>(pixel.y - viewport_.y1)};
+}
+
+void Display::moveToViewportCentre()
+{
+    setLastPixel(viewport_.x1 + (viewport_.x2 - viewport_.x1 + 1) / 2, viewport_.y1 + (viewport_.y2 - viewport_.y1 + 1) / 2);
 }
 
 void Display::setLastPoint(Point point)
@@ -246,7 +249,7 @@ bool Display::clearViewport()
         return true;
     }
     fillRect(viewport_.x1, viewport_.y1, viewport_.x2, viewport_.y2, 0);
-    setLastPixel(viewport_.x1 + (viewport_.x2 - viewport_.x1 + 1) / 2, viewport_.y1 + (viewport_.y2 - viewport_.y1 + 1) / 2);
+    moveToViewportCentre();
     resetPen();
     drawingColour_ = foreground_;
     return true;
@@ -362,10 +365,8 @@ Frame Display::frame()
             const std::uint8_t ink = cell.attribute & 0x0F;
             const std::uint8_t ground = (cell.attribute >> 4) & 0x07;
             for (int line = 0; line < kGlyphHeightPx; ++line) {
-                const std::uint8_t bits = glyphRow(cell.character, line);
                 std::uint8_t* out = &textPixels_[static_cast<std::size_t>((row * kGlyphHeightPx + line) * kScreenWidthPx + column * kGlyphWidthPx)];
-                for (int bit = 0; bit < kGlyphWidthPx; ++bit)
-                    out[bit] = (bits & (0x80 >> bit)) ? ink : ground;
+                expandGlyphRow(cell.character, line, ink, ground, out);
             }
         }
     }

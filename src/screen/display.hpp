@@ -136,6 +136,7 @@ private:
     bool graphicsOnly();
     bool validColour(int colour, bool allowDefault) const;
     int resolveColour(int colour) const { return colour == kDefaultColour ? foreground_ : colour; }
+    void moveToViewportCentre();
     void setLastPoint(Point point);
     void setLastPixel(long long x, long long y);
     Point toLogical(Pixel pixel) const;

@@ -29,7 +29,8 @@ bool Display::floodFillFromLastPoint(Point offset, int paint, int border)
 // extending left and right up to the border or the viewport edge, and painted
 // whole. A run in which no pixel changed colour spreads no further; only the
 // seed's run always spreads both ways. A new run spreads back towards the row
-// it came from as well, which is how the fill goes around corners.
+// it came from as well, where it reaches past the run it came from, which is
+// how the fill goes around corners.
 //
 // Runs are disjoint and only painting a run changes its pixels, so the result
 // does not depend on the order in which the stack is worked off.
@@ -77,7 +78,14 @@ void Display::floodFillPixels(Pixel seed, int paint, int border)
                 continue;
             if (paintRun(x, span.y, left, right)) {
                 fillStack_.push_back({span.y + span.direction, left, right, span.direction});
-                fillStack_.push_back({span.y - span.direction, left, right, -span.direction});
+                // Back towards the row it came from only where the run reaches
+                // past the run it came from: within that, the row holds that
+                // very run, painted already, which would spread no further.
+                const int back = span.y - span.direction;
+                if (left < span.xLeft)
+                    fillStack_.push_back({back, left, span.xLeft - 1, -span.direction});
+                if (right > span.xRight)
+                    fillStack_.push_back({back, span.xRight + 1, right, -span.direction});
             }
             x = right;
         }

@@ -139,14 +139,14 @@ private:
     bool command(char letter)
     {
         switch (letter) {
-        case 'U': return move(letter, 0, -1);
-        case 'D': return move(letter, 0, 1);
-        case 'L': return move(letter, -1, 0);
-        case 'R': return move(letter, 1, 0);
-        case 'E': return move(letter, 1, -1);
-        case 'F': return move(letter, 1, 1);
-        case 'G': return move(letter, -1, 1);
-        case 'H': return move(letter, -1, -1);
+        case 'U': return move(0, -1);
+        case 'D': return move(0, 1);
+        case 'L': return move(-1, 0);
+        case 'R': return move(1, 0);
+        case 'E': return move(1, -1);
+        case 'F': return move(1, 1);
+        case 'G': return move(-1, 1);
+        case 'H': return move(-1, -1);
         case 'B':
             moveOnly_ = true;
             return true;
@@ -212,7 +212,7 @@ private:
     // screen), rounded to 1/256 pixel. The pen keeps a 1/256 fraction per axis;
     // fractions add up and their carry moves the end point one more pixel. At
     // angle 0 every move is a whole number of pixels.
-    bool move(char, int stepX, int stepY)
+    bool move(int stepX, int stepY)
     {
         long long count = 1;
         if (startsNumber() && !number(count))

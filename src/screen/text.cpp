@@ -131,10 +131,8 @@ void Display::writeCharacter(std::uint8_t character)
     }
     const auto ink = static_cast<std::uint8_t>(foreground_);
     for (int line = 0; line < kGlyphHeightPx; ++line) {
-        const std::uint8_t bits = glyphRow(character, line);
         std::uint8_t* out = &pixels_[static_cast<std::size_t>(((row - 1) * kGlyphHeightPx + line) * kScreenWidthPx + (column - 1) * kGlyphWidthPx)];
-        for (int bit = 0; bit < kGlyphWidthPx; ++bit)
-            out[bit] = (bits & (0x80 >> bit)) ? ink : 0;
+        expandGlyphRow(character, line, ink, 0, out);
     }
 }
 

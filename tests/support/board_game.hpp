@@ -17,6 +17,7 @@
 
 #include "screen/keyboard.hpp"
 #include "support/game_harness.hpp"
+#include "support/pixels.hpp"
 
 namespace xword::testing {
 
@@ -31,11 +32,8 @@ struct SetUpGame : GameHarness {
     {
         pc.display.selectGraphicsMode();
         game.setUp();
-        pc.trap.arm([this](int number) { game.lastErrorCode = number; });
-        game.currentCell = 1;
-        game.clueTrackingFlag = 1;
-        game.placeCursor();
-        game.drawCursor();
+        game.armErrorTrap();
+        game.startPlay();
     }
 
     void press(const std::string& key) { game.handleKey(key); }
@@ -58,11 +56,7 @@ struct SetUpGame : GameHarness {
         game.drawCursor();
     }
 
-    std::vector<std::uint8_t> screen() const
-    {
-        const auto pixels = pc.display.pixels();
-        return {pixels.begin(), pixels.end()};
-    }
+    std::vector<std::uint8_t> screen() const { return screenOf(pc.display); }
 };
 
 }  // namespace xword::testing

@@ -31,6 +31,17 @@ inline std::vector<screen::HostKey> withStart(std::vector<screen::HostKey> keys,
     return keys;
 }
 
+// Runs the game from the title screen to the end; returns the exit code.
+inline int runToEnd(flow::Game& game)
+{
+    try {
+        game.run();
+    } catch (const screen::ProgramEnd& end) {
+        return end.exitCode;
+    }
+    return -1;
+}
+
 struct GameHarness {
     explicit GameHarness(std::vector<screen::HostKey> keys = {}, Start start = Start::AtPlay)
         : host(withStart(std::move(keys), start))
@@ -38,16 +49,7 @@ struct GameHarness {
         host.onKey = [this](std::size_t) { screenAtKey.emplace_back(pc.display); };
     }
 
-    // Runs from the title screen to the end; returns the exit code.
-    int run()
-    {
-        try {
-            game.run();
-        } catch (const screen::ProgramEnd& end) {
-            return end.exitCode;
-        }
-        return -1;
-    }
+    int run() { return runToEnd(game); }
 
     ScriptHost host;
     screen::Pc pc{host};

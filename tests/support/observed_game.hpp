@@ -9,6 +9,7 @@
 #include "flow/game.hpp"
 #include "platform/headless_host.hpp"
 #include "platform/key_script.hpp"
+#include "support/game_harness.hpp"
 #include "support/picture.hpp"
 
 namespace xword::testing {
@@ -20,16 +21,7 @@ public:
     {
     }
 
-    // Runs from the title screen to the end; returns the exit code.
-    int run()
-    {
-        try {
-            game.run();
-        } catch (const screen::ProgramEnd& end) {
-            return end.exitCode;
-        }
-        return -1;
-    }
+    int run() { return runToEnd(game); }
 
     // Before key n (from 1) was taken.
     const Picture& screenBeforeKey(std::size_t n) const { return screens.at(n - 1); }

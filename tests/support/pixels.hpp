@@ -13,6 +13,13 @@ namespace xword::testing {
 
 using PixelSet = std::set<std::pair<int, int>>;
 
+// A copy of the whole framebuffer, for comparing two pictures.
+inline std::vector<std::uint8_t> screenOf(const screen::Display& display)
+{
+    const auto pixels = display.pixels();
+    return {pixels.begin(), pixels.end()};
+}
+
 // Every pixel of the whole screen that has the given colour.
 inline PixelSet pixelsOfColour(const screen::Display& display, int colour)
 {

@@ -44,14 +44,9 @@ inline SaveReaderOutcome restoreAndSave(MemoryFileSystem& files, char answer)
     try {
         pc.display.selectGraphicsMode();
         game.setUp();
-        pc.trap.arm([&game](int number) { game.lastErrorCode = number; });
+        game.armErrorTrap();
         game.restoreSavedGame();
-        if (game.resumedFlag == 0) {
-            game.currentCell = 1;
-            game.clueTrackingFlag = 1;
-            game.placeCursor();
-            game.drawCursor();
-        }
+        game.startPlay();
         outcome.cells = game.cellContents;
         outcome.currentCell = game.currentCell;
         outcome.resumedFlag = game.resumedFlag;
