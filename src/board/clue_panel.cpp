@@ -1,19 +1,19 @@
-// The clue boxes and the key help below the grid, in text rows 23 to 29.
-//
-// Everything here is printed at character cells (rows and columns from 1);
-// each character rewrites its whole 8x16 cell, glyph in the foreground colour
-// on black. No print ends its line, so nothing scrolls. Column 1, columns 42
-// to 44, column 80 and columns 2 to 41 of row 26 are never printed and keep
-// the board's grey.
+// The clue boxes and the key help.
 
+#include "board/clue_panel.hpp"
+
+#include <array>
 #include <string>
-#include <string_view>
 
-#include "flow/game.hpp"
+#include "puzzle/words.hpp"
+#include "screen/text_segments.hpp"
 
-namespace xword::flow {
+namespace xword::board {
 
 namespace {
+
+using screen::kSamePlace;
+using screen::TextSegment;
 
 // Code page 437 box-drawing characters.
 constexpr char kDownRight = '\xC9';       // ╔
@@ -27,9 +27,6 @@ constexpr char kUpRight = '\xC8';         // ╚
 constexpr char kUpHorizontal = '\xCA';    // ╩
 constexpr char kUpLeft = '\xBC';          // ╝
 
-// Code page 437 arrows, as the key help shows them: ←, ↑, ↓, →.
-constexpr std::string_view kArrows = "\x1B\x18\x19\x1A";
-
 constexpr int kBoxColumn = 2;
 constexpr int kHelpColumn = 45;
 constexpr int kAcrossTopRow = 23;
@@ -39,6 +36,32 @@ constexpr int kDownClueRow = 28;
 constexpr int kNumberColumn = 4;
 constexpr int kTextColumn = 8;
 constexpr int kTextFieldWidth = 32;
+
+constexpr int kGrey = screen::kLightGrey;
+constexpr int kYellow = screen::kYellow;
+constexpr int kAsIs = screen::kDefaultColour;
+
+// The key help: grey text, the keys in yellow. The arrows are code page
+// 437's ←, ↑, ↓ and →.
+constexpr std::array<TextSegment, 17> kKeyHelp = {{
+    {23, kHelpColumn, kGrey, " Use ArrowKeys "},
+    {kSamePlace, 0, kYellow, "\x1B\x18\x19\x1A"},
+    {kSamePlace, 0, kGrey, " To Move Cursor "},
+    {24, kHelpColumn, kAsIs, "   Type/Over-type Any Character    "},
+    {25, kHelpColumn, kAsIs, "                                   "},
+    {26, kHelpColumn, kAsIs, "    "},
+    {kSamePlace, 0, kYellow, "Spacebar"},
+    {kSamePlace, 0, kGrey, " To Erase Character    "},
+    {27, kHelpColumn, kAsIs, "      "},
+    {kSamePlace, 0, kYellow, "\\"},
+    {kSamePlace, 0, kGrey, " or "},
+    {kSamePlace, 0, kYellow, "/"},
+    {kSamePlace, 0, kGrey, " To See Solution       "},
+    {28, kHelpColumn, kAsIs, "                                   "},
+    {29, kHelpColumn, kAsIs, "             "},
+    {kSamePlace, 0, kYellow, "Esc"},
+    {kSamePlace, 0, kGrey, " To Quit           "},
+}};
 
 std::string horizontal(int count)
 {
@@ -63,110 +86,53 @@ std::string bottomLine()
     return std::string(" ") + kUpRight + horizontal(2) + kUpHorizontal + horizontal(33) + kUpLeft + " ";
 }
 
-using ClueTexts = std::array<std::string, puzzle::kWordCount + 1>;
-
-// Clears a clue line's number and text fields and, for a word of the
-// puzzle, prints its clue number right-aligned and its clue text.
-void showClueLine(screen::Display& display, screen::ErrorTrap& trap, int row, int colour, int word, int clueNumber,
-                  const ClueTexts& texts)
-{
-    display.setColour(colour);
-    display.setTextPosition(row, kNumberColumn);
-    display.print("  ");
-    display.setTextPosition(row, kTextColumn);
-    display.printBlanks(kTextFieldWidth);
-    if (word <= 0)
-        return;
-    display.setTextPosition(row, kNumberColumn);
-    display.printNumberTwoColumns(clueNumber);
-    display.setTextPosition(row, kTextColumn);
-    if (!puzzle::isWord(word)) {
-        trap.fail(screen::kSubscriptOutOfRange);
-        return;
-    }
-    display.print(texts[static_cast<std::size_t>(word)]);
-}
-
 }  // namespace
 
-// Draws the key help (grey text with yellow key names) and the two empty
-// clue boxes (green); leaves the foreground colour at 2.
-void Game::drawHelpPanel()
+void CluePanel::drawHelpPanel()
 {
-    const auto grey = [this](std::string_view text) {
-        display.setColour(screen::kLightGrey);
-        display.print(text);
+    screen::printSegments(display_, kKeyHelp);
+
+    const std::array<std::string, 6> boxLines = {
+        topLine("Across", 8, 17), middleLine(), bottomLine(), topLine("Down", 9, 18), middleLine(), bottomLine(),
     };
-    const auto yellow = [this](std::string_view text) {
-        display.setColour(screen::kYellow);
-        display.print(text);
-    };
-
-    display.setColour(screen::kLightGrey);
-    display.setTextPosition(23, kHelpColumn);
-    display.print(" Use ArrowKeys ");
-    yellow(kArrows);
-    grey(" To Move Cursor ");
-
-    display.setTextPosition(24, kHelpColumn);
-    display.print("   Type/Over-type Any Character    ");
-    display.setTextPosition(25, kHelpColumn);
-    display.print(std::string(35, ' '));
-
-    display.setTextPosition(26, kHelpColumn);
-    display.print("    ");
-    yellow("Spacebar");
-    grey(" To Erase Character    ");
-
-    display.setTextPosition(27, kHelpColumn);
-    display.print("      ");
-    yellow("\\");
-    grey(" or ");
-    yellow("/");
-    grey(" To See Solution       ");
-
-    display.setTextPosition(28, kHelpColumn);
-    display.print(std::string(35, ' '));
-
-    display.setTextPosition(29, kHelpColumn);
-    display.print("             ");
-    yellow("Esc");
-    grey(" To Quit           ");
-
-    display.setColour(screen::kGreen);
-    display.setTextPosition(kAcrossTopRow, kBoxColumn);
-    display.print(topLine("Across", 8, 17));
-    display.setTextPosition(kAcrossClueRow, kBoxColumn);
-    display.print(middleLine());
-    display.setTextPosition(kAcrossClueRow + 1, kBoxColumn);
-    display.print(bottomLine());
-    display.setTextPosition(kDownTopRow, kBoxColumn);
-    display.print(topLine("Down", 9, 18));
-    display.setTextPosition(kDownClueRow, kBoxColumn);
-    display.print(middleLine());
-    display.setTextPosition(kDownClueRow + 1, kBoxColumn);
-    display.print(bottomLine());
+    const std::array<int, 6> boxRows = {kAcrossTopRow, kAcrossClueRow, kAcrossClueRow + 1,
+                                        kDownTopRow,   kDownClueRow,   kDownClueRow + 1};
+    display_.setColour(screen::kGreen);
+    for (std::size_t line = 0; line < boxLines.size(); ++line) {
+        display_.setTextPosition(boxRows[line], kBoxColumn);
+        display_.print(boxLines[line]);
+    }
 }
 
-// The current across clue in yellow on row 24; leaves the foreground at 14.
-void Game::showAcrossClueLine()
+void CluePanel::showAcrossClueLine(int word, int clueNumber, std::string_view text)
 {
-    showClueLine(display, pc.trap, kAcrossClueRow, screen::kYellow, currentAcrossWord, currentAcrossClueNumber, acrossClueTexts);
+    showClueLine(kAcrossClueRow, screen::kYellow, word, clueNumber, text);
 }
 
-// The current down clue in bright white on row 28; leaves the foreground at 15.
-void Game::showDownClueLine()
+void CluePanel::showDownClueLine(int word, int clueNumber, std::string_view text)
 {
-    showClueLine(display, pc.trap, kDownClueRow, screen::kWhite, currentDownWord, currentDownClueNumber, downClueTexts);
+    showClueLine(kDownClueRow, screen::kWhite, word, clueNumber, text);
 }
 
-// Shows the clues of the current words; leaves the foreground at 15.
-void Game::refreshCluePanel()
+// Clears a clue line's number and text fields and, for a word of the puzzle,
+// prints its clue number right-aligned and its clue text.
+void CluePanel::showClueLine(int row, int colour, int word, int clueNumber, std::string_view text)
 {
-    numberAcrossClue();
-    showAcrossClueLine();
-    numberDownClue();
-    showDownClueLine();
+    display_.setColour(colour);
+    display_.setTextPosition(row, kNumberColumn);
+    display_.print("  ");
+    display_.setTextPosition(row, kTextColumn);
+    display_.printBlanks(kTextFieldWidth);
+    if (word <= 0)
+        return;
+    display_.setTextPosition(row, kNumberColumn);
+    display_.printNumberTwoColumns(clueNumber);
+    display_.setTextPosition(row, kTextColumn);
+    if (!puzzle::isWord(word)) {
+        trap_.fail(screen::kSubscriptOutOfRange);
+        return;
+    }
+    display_.print(text);
 }
 
-}  // namespace xword::flow
+}  // namespace xword::board

@@ -1,10 +1,8 @@
-// The player's letters as blue vector glyphs, and the red cursor underline.
+// The player's letters and the cursor underline.
 
-#include <string_view>
+#include "board/letters.hpp"
 
-#include "flow/game.hpp"
-
-namespace xword::flow {
+namespace xword::board {
 
 namespace {
 
@@ -43,59 +41,56 @@ constexpr std::array<std::string_view, 27> kLetterGlyphs = {
 constexpr int kLetterR = 18;
 constexpr int kLetterP = 16;
 
-// The cursor's two 13-pixel lines from the anchor, each from a pen placed
-// invisibly on the cell ground.
-void drawCursorLines(screen::Display& display, int cursorX, int cursorY, int colour)
-{
-    const double x = cursorX;
-    for (const double y : {static_cast<double>(cursorY), cursorY + 1.0}) {
-        display.plotPoint({x, y}, screen::kLightGrey);
-        display.drawLineFromLastPoint({0, 0}, {x + 12, y}, colour);
-    }
-}
-
 }  // namespace
 
-void Game::fillGlyphTable()
+void Letters::fillGlyphTable()
 {
     for (std::size_t k = 1; k <= 26; ++k) {
         if (k == kLetterR)
-            glyphTable[k] = glyphTable[kLetterP] + "f6";
+            glyphTable_[k] = glyphTable_[kLetterP] + "f6";
         else
-            glyphTable[k] = std::string(kLetterGlyphs[k]);
+            glyphTable_[k] = std::string(kLetterGlyphs[k]);
     }
 }
 
-// Draws `letter to draw` from the pen position in `letter colour`; nothing
-// for "" or for a character without a glyph.
-void Game::drawLetter()
+void Letters::drawLetter(std::string_view letter, int colour)
 {
-    if (letterToDraw.empty())
+    if (letter.empty())
         return;
-    const int k = static_cast<unsigned char>(letterToDraw[0]) - 64;
+    const int k = static_cast<unsigned char>(letter[0]) - 64;
     if (k < 1 || k > 26)
         return;
-    display.drawPen("c=" + display.penVariableReference(letterColour) + glyphTable[static_cast<std::size_t>(k)]);
+    letterColour_ = static_cast<std::int16_t>(colour);
+    display_.drawPen("c=" + display_.penVariableReference(letterColour_) + glyphTable_[static_cast<std::size_t>(k)]);
 }
 
-void Game::drawCursor()
+void Letters::drawCursor(puzzle::BoardPoint anchor)
 {
-    drawCursorLines(display, cursorX, cursorY, screen::kRed);
+    drawCursorLines(anchor, screen::kRed);
 }
 
-void Game::eraseCursor()
+void Letters::eraseCursor(puzzle::BoardPoint anchor)
 {
-    drawCursorLines(display, cursorX, cursorY, screen::kLightGrey);
+    drawCursorLines(anchor, screen::kLightGrey);
 }
 
-// Repaints the cell's ground from its letter anchor up to black, which takes
-// its letter away, then draws the cursor again.
-void Game::eraseCell()
+void Letters::eraseCell(puzzle::BoardPoint anchor)
 {
-    const screen::Point anchor{static_cast<double>(cursorX + 1), static_cast<double>(cursorY - 2)};
-    display.plotPoint(anchor, screen::kLightGrey);
-    display.floodFill(anchor, screen::kLightGrey, screen::kBlack);
-    drawCursor();
+    const screen::Point start = puzzle::letterAnchor(anchor).logical();
+    display_.plotPoint(start, screen::kLightGrey);
+    display_.floodFill(start, screen::kLightGrey, screen::kBlack);
+    drawCursor(anchor);
 }
 
-}  // namespace xword::flow
+// The cursor's two lines from the anchor, each from a pen placed invisibly
+// on the cell ground.
+void Letters::drawCursorLines(puzzle::BoardPoint anchor, int colour)
+{
+    const double x = anchor.x;
+    for (const double y : {static_cast<double>(anchor.y), anchor.y + 1.0}) {
+        display_.plotPoint({x, y}, screen::kLightGrey);
+        display_.drawLineFromLastPoint({0, 0}, {x + puzzle::kCursorLengthPx - 1, y}, colour);
+    }
+}
+
+}  // namespace xword::board

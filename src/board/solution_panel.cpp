@@ -1,14 +1,15 @@
 // The solution panel shown over the advertising panel.
 
+#include "board/solution_panel.hpp"
+
 #include <array>
-#include <string>
 #include <string_view>
 
-#include "flow/game.hpp"
 #include "puzzle/content.hpp"
+#include "puzzle/geometry.hpp"
 #include "puzzle/grid.hpp"
 
-namespace xword::flow {
+namespace xword::board {
 
 namespace {
 
@@ -42,52 +43,49 @@ constexpr std::array<BlackSquarePiece, 12> kBlackSquarePieces = {{
 
 }  // namespace
 
-// Shows the solution grid in place of the advertising panel until a key, then
-// wipes it and draws the advertising panel again.
-void Game::solutionPanel()
+void SolutionPanel::showSolution()
 {
-    display.floodFill({392, 40}, screen::kGreen, screen::kRed);
+    display_.floodFill(puzzle::kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
 
     // The letters come out in whatever colour the last print left: white after
     // a clue refresh, yellow after the advertising panel.
     for (int k = 1; k <= puzzle::kGridSize; ++k) {
-        display.setTextPosition(k + 5, 52);
-        display.print(puzzle::kSolutionRows[static_cast<std::size_t>(k)], screen::LineEnd::Yes);
+        display_.setTextPosition(k + 5, 52);
+        display_.print(puzzle::kSolutionRows[static_cast<std::size_t>(k)], screen::LineEnd::Yes);
     }
 
-    display.drawLine({410, 22}, {621, 262}, screen::kRed, Shape::Box);
-    display.drawLine({411, 23}, {620, 261}, screen::kRed, Shape::Box);
-    display.drawLine({410, 21}, {621, 21}, screen::kRed);
+    display_.drawLine({410, 22}, {621, 262}, screen::kRed, Shape::Box);
+    display_.drawLine({411, 23}, {620, 261}, screen::kRed, Shape::Box);
+    display_.drawLine({410, 21}, {621, 21}, screen::kRed);
     for (int x = 427; x <= 603; x += 16)
-        display.drawLine({static_cast<double>(x), 23}, {static_cast<double>(x), 261}, screen::kRed);
+        display_.drawLine({static_cast<double>(x), 23}, {static_cast<double>(x), 261}, screen::kRed);
     for (const int y : kHorizontalLineY)
-        display.drawLine({411, static_cast<double>(y)}, {620, static_cast<double>(y)}, screen::kRed);
+        display_.drawLine({411, static_cast<double>(y)}, {620, static_cast<double>(y)}, screen::kRed);
 
     for (const BlackSquarePiece& piece : kBlackSquarePieces) {
         if (piece.pen.empty()) {
-            display.drawLine(piece.start, piece.boxEnd, screen::kLightGrey, Shape::FilledBox);
+            display_.drawLine(piece.start, piece.boxEnd, screen::kLightGrey, Shape::FilledBox);
         } else {
-            display.plotPoint(piece.start, screen::kLightGrey);
-            display.drawPen(piece.pen);
+            display_.plotPoint(piece.start, screen::kLightGrey);
+            display_.drawPen(piece.pen);
         }
     }
 
-    display.setTextPosition(20, 56);
-    display.setColour(screen::kRed);
-    display.print(" Press Any Key.... ", screen::LineEnd::Yes);
-
-    keyboard.waitKey();
-
-    // The wipe runs upward and leaves a black block joined to the green rest
-    // of the panel; painting it grey up to the board's grey ground clears the
-    // whole panel area for a fresh advertising panel.
-    for (int wipedRow = 20; wipedRow >= 6; --wipedRow) {
-        display.setTextPosition(wipedRow, 51);
-        display.printBlanks(29);
-    }
-    display.floodFill({424, 180}, screen::kLightGrey, screen::kLightGrey);
-    advertisingPanel();
-    display.setColour(screen::kYellow);
+    display_.setTextPosition(20, 56);
+    display_.setColour(screen::kRed);
+    display_.print(" Press Any Key.... ", screen::LineEnd::Yes);
 }
 
-}  // namespace xword::flow
+// The wipe runs upward and leaves a black block joined to the green rest of
+// the panel; painting it grey up to the board's grey ground clears the whole
+// panel area for a fresh advertising panel.
+void SolutionPanel::wipeSolution()
+{
+    for (int wipedRow = 20; wipedRow >= 6; --wipedRow) {
+        display_.setTextPosition(wipedRow, 51);
+        display_.printBlanks(29);
+    }
+    display_.floodFill(puzzle::kPanelClearSeed.logical(), screen::kLightGrey, screen::kLightGrey);
+}
+
+}  // namespace xword::board

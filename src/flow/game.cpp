@@ -1,90 +1,81 @@
-// The start-to-exit order and the main loop.
+// The start-to-exit order, the main loop and the rules that join the
+// subsystems' operations.
 
 #include "flow/game.hpp"
 
-#include "screen/keyboard.hpp"
+#include "screen/key_strings.hpp"
 
 namespace xword::flow {
 
-namespace {
-
-const std::string kEsc(1, '\x1B');
-const std::string kUpArrow = screen::extendedKey(screen::scan::kUp);
-const std::string kDownArrow = screen::extendedKey(screen::scan::kDown);
-const std::string kRightArrow = screen::extendedKey(screen::scan::kRight);
-const std::string kLeftArrow = screen::extendedKey(screen::scan::kLeft);
-
-}  // namespace
-
-Game::Game(screen::Pc& pc_)
-    : pc(pc_)
-    , display(pc_.display)
-    , keyboard(pc_.keyboard)
-    , files(pc_.files)
+Game::Game(screen::Pc& pc)
+    : pc_(pc)
+    , display_(pc.display)
+    , keyboard_(pc.keyboard)
 {
+    // A quit request at a blocking wait ends the program at once, with the
+    // lock states put back and nothing written.
+    keyboard_.setQuitHandler([this] { lockStates_.restoreLockStates(); });
 }
 
 void Game::run()
 {
     titleScreen();
-    setLockStates();
+    lockStates_.setLockStates();
     setUp();
-
     armErrorTrap();
-    restoreSavedGame();
-    startPlay();
+    startPlay(restoreSavedGame());
     mainLoop();
     savePrompt();
-    closingScreens();
+}
+
+void Game::titleScreen()
+{
+    if (title_.titleScreen() == promo::TitleExit::Quit)
+        closingScreens();
 }
 
 void Game::setUp()
 {
-    display.resetViewport();
-    display.clearScreen();
+    display_.resetViewport();
+    display_.clearScreen();
 
-    glyphTable.fill("");
-    cellContents.fill("");
-    acrossClueTexts.fill("");
-    downClueTexts.fill("");
+    letters_.clearGlyphTable();
+    grid_.clear();
+    clueTexts_.clear();
 
-    fillClueTexts();
-    fillGlyphTable();
-    drawBoardScreen();
-    drawVerticalCaption();
-    advertisingPanel();
+    clueTexts_.fillClueTexts();
+    letters_.fillGlyphTable();
+    boardScreen_.drawBoardScreen();
+    boardScreen_.drawVerticalCaption();
+    advertising_.advertisingPanel();
 
-    currentCell = 1;
-    cursorX = 69;
-    cursorY = 35;
-    drawHelpPanel();
+    cursor_.startOnFirstCell();
+    cluePanel_.drawHelpPanel();
 
-    currentAcrossWord = 1;
-    currentDownWord = 1;
-    numberDownClue();
+    cursor_.startOnFirstWords();
+    cursor_.numberDownClue();
     showDownClueLine();
-    numberAcrossClue();
+    cursor_.numberAcrossClue();
     showAcrossClueLine();
 }
 
-// From here to the end every failure is absorbed: its number is kept for the
-// saved-game reader and the game goes on with the next step.
 void Game::armErrorTrap()
 {
-    pc.trap.arm([this](int number) { lastErrorCode = number; });
+    // A failed step has no further effect and the game goes on with the next.
+    pc_.trap.arm([](int) {});
 }
 
-// Places and draws the cursor on cell 1 for a fresh grid, with clue tracking
-// on, which replaces the set-up's clue lines by those of cell 1; a continued
-// game has its cursor on the saved cell already.
-void Game::startPlay()
+// A fresh grid starts on cell 1 with clue tracking on, which replaces the
+// set-up's clue lines by those of cell 1; a continued game has its cursor on
+// the saved cell already.
+void Game::startPlay(bool resumed)
 {
-    if (resumedFlag != 0)
+    if (resumed)
         return;
-    currentCell = 1;
-    clueTrackingFlag = 1;
+    cursor_.setCurrentCell(1);
+    cursor_.setClueTracking(true);
     placeCursor();
-    drawCursor();
+    letters_.drawCursor(cursor_.anchor());
 }
 
 void Game::mainLoop()
@@ -95,53 +86,111 @@ void Game::mainLoop()
 
 bool Game::mainLoopPass()
 {
-    return handleKey(screen::upperCase(keyboard.readKey()));
+    return handleKey(screen::upperCase(keyboard_.readKey()));
 }
 
-bool Game::handleKey(const std::string& key)
+bool Game::handleKey(std::string_view key)
 {
     if (key == "\\" || key == "/") {
         solutionPanel();
-    } else if (key == kUpArrow) {
-        eraseCursor();
-        moveUp();
-    } else if (key == kDownArrow) {
-        eraseCursor();
-        moveDown();
-    } else if (key == kRightArrow) {
-        eraseCursor();
-        moveRight();
-    } else if (key == kLeftArrow) {
-        eraseCursor();
-        moveLeft();
-    } else if (key == kEsc) {
+    } else if (key == screen::kUpArrowKey) {
+        moveCursor(&puzzle::Cursor::moveUp);
+    } else if (key == screen::kDownArrowKey) {
+        moveCursor(&puzzle::Cursor::moveDown);
+    } else if (key == screen::kRightArrowKey) {
+        moveCursor(&puzzle::Cursor::moveRight);
+    } else if (key == screen::kLeftArrowKey) {
+        moveCursor(&puzzle::Cursor::moveLeft);
+    } else if (key == screen::kEscKey) {
         return false;
     } else if (key == " ") {
-        eraseCell();
-        if (puzzle::isCell(currentCell))
-            cellContents[static_cast<std::size_t>(currentCell)] = "";
-        else
-            pc.trap.fail(screen::kSubscriptOutOfRange);
+        letters_.eraseCell(cursor_.anchor());
+        if (!grid_.setContents(cursor_.currentCell(), ""))
+            pc_.trap.fail(screen::kSubscriptOutOfRange);
     } else if (key >= "A" && key <= "Z") {
         typedLetter(key);
     }
     return true;
 }
 
-void Game::typedLetter(const std::string& key)
+void Game::typedLetter(std::string_view key)
 {
-    if (!puzzle::isCell(currentCell)) {
-        pc.trap.fail(screen::kSubscriptOutOfRange);
+    const int cell = cursor_.currentCell();
+    if (!puzzle::isCell(cell)) {
+        pc_.trap.fail(screen::kSubscriptOutOfRange);
         return;
     }
-    std::string& contents = cellContents[static_cast<std::size_t>(currentCell)];
-    if (!contents.empty())
-        eraseCell();
-    contents = key;
-    display.plotPoint({static_cast<double>(cursorX + 1), static_cast<double>(cursorY - 2)}, screen::kLightGrey);
-    letterColour = screen::kBlue;
-    letterToDraw = key;
-    drawLetter();
+    if (!grid_.contents(cell).empty())
+        letters_.eraseCell(cursor_.anchor());
+    grid_.setContents(cell, std::string(key));
+    drawPlayerLetter(key);
+}
+
+// Draws a letter of the player's, blue, in the current cell: the pen is
+// placed invisibly on the letter anchor first.
+void Game::drawPlayerLetter(std::string_view letter)
+{
+    display_.plotPoint(puzzle::letterAnchor(cursor_.anchor()).logical(), screen::kLightGrey);
+    letters_.drawLetter(letter, screen::kBlue);
+}
+
+// Every change of the current cell is bracketed: the cursor erased on the
+// old cell, the move, the cursor placed and drawn on the new one.
+void Game::moveCursor(void (puzzle::Cursor::*move)())
+{
+    letters_.eraseCursor(cursor_.anchor());
+    (cursor_.*move)();
+    placeCursor();
+    letters_.drawCursor(cursor_.anchor());
+}
+
+// Places the cursor on the current cell; with clue tracking on, the clue
+// panel follows it.
+void Game::placeCursor()
+{
+    cursor_.placeCursor();
+    if (cursor_.clueTracking())
+        refreshCluePanel();
+}
+
+// Shows the clues of the current words; leaves the foreground at 15.
+void Game::refreshCluePanel()
+{
+    cursor_.numberAcrossClue();
+    showAcrossClueLine();
+    cursor_.numberDownClue();
+    showDownClueLine();
+}
+
+void Game::showAcrossClueLine()
+{
+    const int word = cursor_.currentAcrossWord();
+    cluePanel_.showAcrossClueLine(word, cursor_.currentAcrossClueNumber(),
+                                  clueTexts_.text(puzzle::Direction::Across, word));
+}
+
+void Game::showDownClueLine()
+{
+    const int word = cursor_.currentDownWord();
+    cluePanel_.showDownClueLine(word, cursor_.currentDownClueNumber(), clueTexts_.text(puzzle::Direction::Down, word));
+}
+
+void Game::solutionPanel()
+{
+    solution_.showSolution();
+    keyboard_.waitKey();
+    solution_.wipeSolution();
+    advertising_.advertisingPanel();
+    display_.setColour(screen::kYellow);
+}
+
+void Game::closingScreens()
+{
+    closing_.showAdvertisingSpots();
+    keyboard_.waitKey();
+    lockStates_.restoreLockStates();
+    closing_.showCredits();
+    pc_.endProgram();
 }
 
 }  // namespace xword::flow

@@ -1,23 +1,27 @@
 #pragma once
-// The game: all of its state and its parameterless operations.
+// The game: the screens from start to exit, the main loop, the saved game
+// and the lock states, composed from the subsystems that own the rest.
 //
-// The game is one object that lives for the whole run. Its operations take no
-// arguments and return nothing: they read and change the state below and
-// draw through the emulated PC. Each operation is defined in the folder of its
-// subsystem: flow/ (start to exit, main loop, saved game, lock states),
-// puzzle/ (cursor placement, words, moves), board/ (board drawing, letters and
-// cursor, clue panels, solution panel) and promo/ (title, advertising panel,
-// closing screens).
-//
-// Integers are 16-bit signed as far as the game is concerned; cell indexes are
-// 1 to 125, word indexes 1 to 29 with 0 for "none".
+// Each subsystem keeps its own state next to its operations: the cursor and
+// its words, the player's letters and the clue texts (puzzle/), the board's
+// drawing (board/), the promotional screens (promo/), the lock states. The
+// game says when one subsystem's operation is followed by another's, each
+// such rule in one place: placeCursor, the cursor moves, the solution panel,
+// the closing screens.
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include <string_view>
 
-#include "puzzle/grid.hpp"
-#include "puzzle/words.hpp"
+#include "board/board_screen.hpp"
+#include "board/clue_panel.hpp"
+#include "board/letters.hpp"
+#include "board/solution_panel.hpp"
+#include "flow/lock_states.hpp"
+#include "promo/advertising_panel.hpp"
+#include "promo/closing_screens.hpp"
+#include "promo/title_screen.hpp"
+#include "puzzle/clue_texts.hpp"
+#include "puzzle/cursor.hpp"
+#include "puzzle/player_grid.hpp"
 #include "screen/pc.hpp"
 
 namespace xword::flow {
@@ -28,91 +32,70 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // The whole run, from the title screen to the end of the program. Ends by
-    // throwing screen::ProgramEnd from the closing screens.
-    void run();
+    // The whole run, from the title screen to the end of the program, which
+    // ends it by throwing screen::ProgramEnd.
+    [[noreturn]] void run();
 
-    // One pass of the main loop; false once Esc was read.
-    bool mainLoopPass();
-    // Handles one key string as the main loop does; false for Esc.
-    bool handleKey(const std::string& key);
+    // The steps of the run, in their order, for a run that starts part-way.
 
-    // Game flow.
+    // The title screen; returns for play, goes on to the closing screens on Esc.
+    void titleScreen();
+    // Clears the screen and draws the board, the panels and the first clues.
     void setUp();
+    // From here on every failure is absorbed.
     void armErrorTrap();
-    void startPlay();
+    // Reads the saved game, if any, and lets the player continue it; true
+    // when play continues a saved game, with the cursor on its cell.
+    bool restoreSavedGame();
+    // Puts the cursor on cell 1 with clue tracking on, unless play resumes.
+    void startPlay(bool resumed);
+    // Passes of the main loop until Esc.
     void mainLoop();
-    void typedLetter(const std::string& key);
-    void restoreSavedGame();
-    void continuePrompt();
-    void savePrompt();
-    void setLockStates();
-    void restoreLockStates();
+    // One pass: reads a key without waiting and handles it; false for Esc.
+    bool mainLoopPass();
+    // Handles an upper-cased key string as a pass does; false for Esc.
+    bool handleKey(std::string_view key);
+    // Asks "Want To Save?", saves on Y and goes on to the closing screens.
+    [[noreturn]] void savePrompt();
+    // The closing screens, the lock states put back on the way, and the end.
+    [[noreturn]] void closingScreens();
 
-    // Puzzle model.
-    void placeCursor();
-    void findAcrossWord();
-    void findDownWord();
-    void numberAcrossClue();
-    void numberDownClue();
-    void fillClueTexts();
-    void moveUp();
-    void moveDown();
-    void moveLeft();
-    void moveRight();
-
-    // Board display.
-    void drawBoardScreen();
-    void drawVerticalCaption();
-    void fillGlyphTable();
-    void drawLetter();
-    void drawCursor();
-    void eraseCursor();
-    void eraseCell();
-    void drawHelpPanel();
-    void showAcrossClueLine();
-    void showDownClueLine();
-    void refreshCluePanel();
+    // The solution over the panel until a key, then the panel again.
     void solutionPanel();
 
-    // Promotional screens.
-    void titleScreen();
-    void advertisingPanel();
-    void closingScreens();
+    const puzzle::Cursor& cursor() const { return cursor_; }
+    const puzzle::PlayerGrid& grid() const { return grid_; }
+    const LockStates& lockStates() const { return lockStates_; }
 
-    // --- State -------------------------------------------------------------
+private:
+    void placeCursor();
+    void refreshCluePanel();
+    void showAcrossClueLine();
+    void showDownClueLine();
+    void moveCursor(void (puzzle::Cursor::*move)());
+    void typedLetter(std::string_view key);
+    void drawPlayerLetter(std::string_view letter);
+    bool continuePrompt(int savedCell);
+    void placeCursorOnSavedCell(int savedCell);
 
-    screen::Pc& pc;
-    screen::Display& display;
-    screen::Keyboard& keyboard;
-    screen::FileChannel& files;
+    screen::Pc& pc_;
+    screen::Display& display_;
+    screen::Keyboard& keyboard_;
 
-    // Entry k (1..125) holds cell k: "" when empty, else one character.
-    std::array<std::string, puzzle::kCellCount + 1> cellContents{};
-    int currentCell = 1;
-    int cursorX = 69;
-    int cursorY = 35;
-    int clueTrackingFlag = 0;
+    puzzle::Cursor cursor_;
+    puzzle::PlayerGrid grid_;
+    puzzle::ClueTexts clueTexts_;
 
-    int currentAcrossWord = 0;
-    int currentDownWord = 0;
-    int currentAcrossClueNumber = 0;
-    int currentDownClueNumber = 0;
-    std::array<std::string, puzzle::kWordCount + 1> acrossClueTexts{};
-    std::array<std::string, puzzle::kWordCount + 1> downClueTexts{};
+    board::BoardScreen boardScreen_{display_};
+    board::Letters letters_{display_};
+    board::CluePanel cluePanel_{display_, pc_.trap};
+    board::SolutionPanel solution_{display_};
 
-    int resumedFlag = 0;
-    int savedCell = 0;
-    int hadContentFlag = 0;
-    int lastErrorCode = 0;
-    int numLockChanged = 0;
-    int capsLockChanged = 0;
+    promo::TitleScreen title_{pc_};
+    promo::AdvertisingPanel advertising_{display_};
+    promo::ClosingScreens closing_{display_};
 
-    // Entry k (1..26) is the pen string of the letter with code 64 + k.
-    std::array<std::string, 27> glyphTable{};
-    std::string letterToDraw;
-    // Read by the letter pen strings through a variable reference.
-    std::int16_t letterColour = 0;
+    LockStates lockStates_{keyboard_};
 };
 
 }  // namespace xword::flow

@@ -16,16 +16,12 @@ int runGame(screen::Host& host, const RunOptions& options)
                                                             (locks.capsLock ? screen::kCapsLockBit : 0)));
     }
     Game game(pc);
-    // A quit request at a blocking wait ends the program at once, with the
-    // lock states put back and nothing written.
-    pc.keyboard.setQuitHandler([&game] { game.restoreLockStates(); });
     try {
         game.run();
     } catch (const screen::ProgramEnd& end) {
         pc.presentIfChanged();
         return end.exitCode;
     }
-    return 0;
 }
 
 }  // namespace xword::flow

@@ -9,51 +9,68 @@
 // the player is told. A file that cannot be read as a save (missing, not a
 // regular file, too big, unreadable, empty) is no saved game.
 
-#include <initializer_list>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "flow/game.hpp"
+#include "puzzle/geometry.hpp"
+#include "screen/text_segments.hpp"
 
 namespace xword::flow {
 
 namespace {
 
+using screen::kSamePlace;
+using screen::TextSegment;
+
 constexpr std::string_view kSaveFileName = "xword11.sav";
 constexpr char kEmptyMarker = '\xFF';
-constexpr int kPromptColumn = 54;
-constexpr int kFirstPromptRow = 11;
-// Seed of the fill that turns the advertising panel's interior green.
-constexpr screen::Point kPanelSeed{392, 40};
 
-// One run of text in one colour; kDefaultColour keeps the current text colour.
-struct Segment {
-    int colour;
-    std::string_view text;
-};
-using PromptRow = std::initializer_list<Segment>;
-
+constexpr int kColumn = 54;
 constexpr int kAsIs = screen::kDefaultColour;
 constexpr int kYellow = screen::kYellow;
 constexpr int kRed = screen::kRed;
 
-// Prints the rows of a prompt box at column 54, from row 11 down.
-void printPromptBox(screen::Display& display, std::initializer_list<PromptRow> rows)
-{
-    int row = kFirstPromptRow;
-    for (const PromptRow& segments : rows) {
-        display.setTextPosition(row++, kPromptColumn);
-        for (const Segment& segment : segments) {
-            if (segment.colour != kAsIs)
-                display.setColour(segment.colour);
-            display.print(segment.text);
-        }
-    }
-}
+// The prompt boxes, from row 11 down at column 54, over the green panel.
+constexpr std::array<TextSegment, 12> kContinuePrompt = {{
+    {11, kColumn, kAsIs, "           "},
+    {12, kColumn, kYellow, "  Want To  "},
+    {13, kColumn, kRed, "  C"},
+    {kSamePlace, 0, kYellow, "ontinue "},
+    {14, kColumn, kYellow, "     OR    "},
+    {15, kColumn, kRed, "    R"},
+    {kSamePlace, 0, kYellow, "enew  "},
+    {16, kColumn, kYellow, "           "},
+    {17, kColumn, kRed, "    C"},
+    {kSamePlace, 0, kYellow, "/"},
+    {kSamePlace, 0, kRed, "R    "},
+    {18, kColumn, kYellow, "           "},
+}};
 
-// Covers the advertising panel's interior, inside its red border, with green.
-void fillPanelGreen(screen::Display& display)
+constexpr std::array<TextSegment, 6> kSavePrompt = {{
+    {11, kColumn, kAsIs, "         "},
+    {12, kColumn, kYellow, " Want To "},
+    {13, kColumn, kYellow, "  Save?  "},
+    {14, kColumn, kYellow, "         "},
+    {15, kColumn, kYellow, "   Y/N   "},
+    {16, kColumn, kYellow, "         "},
+}};
+
+// Over the question, a little wider: the old save is still there.
+constexpr std::array<TextSegment, 6> kSaveFailedNotice = {{
+    {11, kColumn, kYellow, "               "},
+    {12, kColumn, kYellow, "  Save Failed  "},
+    {13, kColumn, kYellow, "               "},
+    {14, kColumn, kYellow, "               "},
+    {15, kColumn, kYellow, " Press Any Key "},
+    {16, kColumn, kYellow, "               "},
+}};
+
+// Covers the panel's interior, inside its red border, with green.
+void coverPanel(screen::Display& display)
 {
-    display.floodFill(kPanelSeed, screen::kGreen, screen::kRed);
+    display.floodFill(puzzle::kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
 }
 
 // Waits for one of the two answers, in either case; every other key is ignored.
@@ -66,144 +83,110 @@ std::string waitForAnswer(screen::Keyboard& keyboard, std::string_view first, st
     }
 }
 
-// Puts the cursor, with clue tracking on, on the cell play resumes on: the
-// saved cell, or cell 1 when the file named none (no line 2, or a number
-// outside 1 to 125 in a damaged file).
-void placeCursorOnSavedCell(Game& game)
-{
-    game.currentCell = puzzle::isCell(game.savedCell) ? game.savedCell : 1;
-    game.clueTrackingFlag = 1;
-    game.placeCursor();
-}
-
 }  // namespace
 
-// Reads the saved game, draws its letters and, when it holds any, lets the
-// player continue it or start afresh.
-void Game::restoreSavedGame()
+bool Game::restoreSavedGame()
 {
+    screen::FileChannel& files = pc_.files;
     // Missing, not a regular file, too big or unreadable: no saved game.
-    if (!files.open(kSaveFileName, 1, screen::FileMode::Input)) {
-        resumedFlag = 0;
-        return;
-    }
+    if (!files.open(kSaveFileName, 1, screen::FileMode::Input))
+        return false;
     std::string record;
+    int savedCell = 0;
     const bool haveRecord = files.readLine(1, record);
     files.readNumber(1, savedCell);
     files.close(1);
     // An empty file holds no grid record at all.
-    if (!haveRecord) {
-        resumedFlag = 0;
-        return;
-    }
+    if (!haveRecord)
+        return false;
 
-    resumedFlag = 1;
-    clueTrackingFlag = 0;
+    cursor_.setClueTracking(false);
+    bool hadContent = false;
     for (int k = 1; k <= puzzle::kCellCount; ++k) {
         // A short record counts as content: its missing cells read as "".
         const auto index = static_cast<std::size_t>(k);
         std::string character = index <= record.size() ? record.substr(index - 1, 1) : "";
         if (character != std::string(1, kEmptyMarker))
-            hadContentFlag = 1;
+            hadContent = true;
         else
             character.clear();
-        currentCell = k;
+        cursor_.setCurrentCell(k);
         placeCursor();
-        cellContents[index] = character;
-        display.plotPoint({static_cast<double>(cursorX + 1), static_cast<double>(cursorY - 2)}, screen::kLightGrey);
-        letterColour = screen::kBlue;
-        letterToDraw = character;
-        drawLetter();
+        grid_.setContents(k, character);
+        drawPlayerLetter(character);
     }
 
-    if (hadContentFlag == 1) {
-        resumedFlag = 1;
-        placeCursorOnSavedCell(*this);
-        drawCursor();
-        continuePrompt();
-        advertisingPanel();
-        return;
-    }
     // Saved from an empty grid: nothing to continue.
-    resumedFlag = 0;
+    if (!hadContent)
+        return false;
+    placeCursorOnSavedCell(savedCell);
+    letters_.drawCursor(cursor_.anchor());
+    const bool resumed = continuePrompt(savedCell);
+    advertising_.advertisingPanel();
+    return resumed;
 }
 
 // Asks "Want To Continue OR Renew"; Renew empties and repaints every cell.
-void Game::continuePrompt()
+// True for Continue.
+bool Game::continuePrompt(int savedCell)
 {
-    fillPanelGreen(display);
-    printPromptBox(display, {
-        {{kAsIs, "           "}},
-        {{kYellow, "  Want To  "}},
-        {{kRed, "  C"}, {kYellow, "ontinue "}},
-        {{kYellow, "     OR    "}},
-        {{kRed, "    R"}, {kYellow, "enew  "}},
-        {{kYellow, "           "}},
-        {{kRed, "    C"}, {kYellow, "/"}, {kRed, "R    "}},
-        {{kYellow, "           "}},
-    });
+    coverPanel(display_);
+    screen::printSegments(display_, kContinuePrompt);
 
-    if (waitForAnswer(keyboard, "C", "R") == "R") {
-        clueTrackingFlag = 0;
-        for (int k = 1; k <= puzzle::kCellCount; ++k) {
-            cellContents[static_cast<std::size_t>(k)] = "";
-            currentCell = k;
-            placeCursor();
-            // From just above the cursor line, the whole cell up to its black
-            // border: the letter and the underline go.
-            const screen::Point inside{static_cast<double>(cursorX), static_cast<double>(cursorY - 2)};
-            display.plotPoint(inside, screen::kLightGrey);
-            display.floodFill(inside, screen::kLightGrey, screen::kBlack);
-        }
-        placeCursorOnSavedCell(*this);
-        eraseCursor();
-        resumedFlag = 0;
-        return;
+    if (waitForAnswer(keyboard_, "C", "R") == "C") {
+        placeCursorOnSavedCell(savedCell);
+        letters_.drawCursor(cursor_.anchor());
+        return true;
     }
 
-    placeCursorOnSavedCell(*this);
-    drawCursor();
-    resumedFlag = 1;
+    cursor_.setClueTracking(false);
+    for (int k = 1; k <= puzzle::kCellCount; ++k) {
+        grid_.setContents(k, "");
+        cursor_.setCurrentCell(k);
+        placeCursor();
+        // From just above the cursor line, the whole cell up to its black
+        // border: the letter and the underline go.
+        const screen::Point inside = puzzle::cellInterior(cursor_.anchor()).logical();
+        display_.plotPoint(inside, screen::kLightGrey);
+        display_.floodFill(inside, screen::kLightGrey, screen::kBlack);
+    }
+    placeCursorOnSavedCell(savedCell);
+    letters_.eraseCursor(cursor_.anchor());
+    return false;
 }
 
-// Asks "Want To Save?"; on Y replaces the saved-game file with the grid and
-// the cursor's cell, then goes on to the closing screens.
+// Puts the cursor, with clue tracking on, on the cell play resumes on: the
+// saved cell, or cell 1 when the file named none (no line 2, or a number
+// outside 1 to 125 in a damaged file).
+void Game::placeCursorOnSavedCell(int savedCell)
+{
+    cursor_.setCurrentCell(puzzle::isCell(savedCell) ? savedCell : 1);
+    cursor_.setClueTracking(true);
+    placeCursor();
+}
+
 void Game::savePrompt()
 {
-    fillPanelGreen(display);
-    printPromptBox(display, {
-        {{kAsIs, "         "}},
-        {{kYellow, " Want To "}},
-        {{kYellow, "  Save?  "}},
-        {{kYellow, "         "}},
-        {{kYellow, "   Y/N   "}},
-        {{kYellow, "         "}},
-    });
+    coverPanel(display_);
+    screen::printSegments(display_, kSavePrompt);
 
-    if (waitForAnswer(keyboard, "Y", "N") == "Y") {
+    if (waitForAnswer(keyboard_, "Y", "N") == "Y") {
         std::string record;
         for (int k = 1; k <= puzzle::kCellCount; ++k) {
-            const std::string& contents = cellContents[static_cast<std::size_t>(k)];
+            const std::string& contents = grid_.contents(k);
             record += contents.empty() ? std::string(1, kEmptyMarker) : contents;
         }
         // Only a close that succeeds puts the new file in place; after any
         // failed step the previous save is still there, untouched.
+        screen::FileChannel& files = pc_.files;
         bool saved = files.open(kSaveFileName, 1, screen::FileMode::Output);
         if (saved) {
-            saved = files.writeLine(1, record) && files.writeNumberLine(1, currentCell);
+            saved = files.writeLine(1, record) && files.writeNumberLine(1, cursor_.currentCell());
             saved = files.close(1) && saved;
         }
         if (!saved) {
-            // Over the question, a little wider: the old save is still there.
-            printPromptBox(display, {
-                {{kYellow, "               "}},
-                {{kYellow, "  Save Failed  "}},
-                {{kYellow, "               "}},
-                {{kYellow, "               "}},
-                {{kYellow, " Press Any Key "}},
-                {{kYellow, "               "}},
-            });
-            keyboard.waitKey();
+            screen::printSegments(display_, kSaveFailedNotice);
+            keyboard_.waitKey();
         }
     }
     closingScreens();

@@ -1,54 +1,62 @@
 // The advertising panel beside the grid.
 
+#include "promo/advertising_panel.hpp"
+
+#include <array>
 #include <string>
-#include <string_view>
 
-#include "flow/game.hpp"
 #include "promo/texts.hpp"
+#include "puzzle/geometry.hpp"
+#include "screen/text_segments.hpp"
 
-namespace xword::flow {
+namespace xword::promo {
 
-// Draws the red-bordered green box with its shaded field and the yellow
-// advertisement; drawn whole every time, so drawing it again changes nothing.
-void Game::advertisingPanel()
+namespace {
+
+using screen::LineEnd;
+using screen::TextSegment;
+
+constexpr int kAdColumn = 47;
+constexpr int kAsIs = screen::kDefaultColour;
+
+// The advertisement, yellow; the lines' black cells cut the text window into
+// the shaded field.
+constexpr std::array<TextSegment, 12> kAdvertisement = {{
+    {8, kAdColumn, screen::kYellow, "                             ", LineEnd::Yes},
+    {9, kAdColumn, kAsIs, "            This             ", LineEnd::Yes},
+    {10, kAdColumn, kAsIs, "         Advertising         ", LineEnd::Yes},
+    {11, kAdColumn, kAsIs, "            Spot             ", LineEnd::Yes},
+    {12, kAdColumn, kAsIs, "             Is              ", LineEnd::Yes},
+    {13, kAdColumn, kAsIs, "          For Rent           ", LineEnd::Yes},
+    {14, kAdColumn, kAsIs, "            Only             ", LineEnd::Yes},
+    {15, kAdColumn, kAsIs, "        $120\xA7\xA7 (Cdn)         ", LineEnd::Yes},
+    {16, kAdColumn, kAsIs, "                             ", LineEnd::Yes},
+    {17, kAdColumn, kAsIs, kPanelFaxLine, LineEnd::Yes},
+    {18, kAdColumn, kAsIs, kPanelEmailLine, LineEnd::Yes},
+    {19, kAdColumn, kAsIs, "                             ", LineEnd::Yes},
+}};
+
+}  // namespace
+
+void AdvertisingPanel::advertisingPanel()
 {
-    using screen::LineEnd;
+    display_.drawLine(puzzle::kPanelOuterTopLeft.logical(), puzzle::kPanelOuterBottomRight.logical(), screen::kRed,
+                      screen::Shape::Box);
+    display_.drawLine(puzzle::kPanelInnerTopLeft.logical(), puzzle::kPanelInnerBottomRight.logical(), screen::kRed,
+                      screen::Shape::Box);
+    display_.floodFill(puzzle::kPanelGroundSeed.logical(), screen::kGreen, screen::kRed);
 
-    display.drawLine({352, 15}, {630, 328}, screen::kRed, screen::Shape::Box);
-    display.drawLine({353, 16}, {629, 327}, screen::kRed, screen::Shape::Box);
-    display.floodFill({360, 20}, screen::kGreen, screen::kRed);
-
-    display.setColour(screen::kGreen);
+    display_.setColour(screen::kGreen);
     const std::string shading(32, '\xB2');
     for (int row = 6; row <= 21; ++row) {
-        display.setTextPosition(row, 46);
-        display.print(shading);
+        display_.setTextPosition(row, 46);
+        display_.print(shading);
     }
 
-    // The lines' black cells cut the text window into the shaded field.
-    display.setColour(screen::kYellow);
-    const std::string_view lines[] = {
-        "                             ",
-        "            This             ",
-        "         Advertising         ",
-        "            Spot             ",
-        "             Is              ",
-        "          For Rent           ",
-        "            Only             ",
-        "        $120\xA7\xA7 (Cdn)         ",
-        "                             ",
-        promo::kPanelFaxLine,
-        promo::kPanelEmailLine,
-        "                             ",
-    };
-    int row = 8;
-    for (const std::string_view line : lines) {
-        display.setTextPosition(row++, 47);
-        display.print(line, LineEnd::Yes);
-    }
+    screen::printSegments(display_, kAdvertisement);
 
     // A single yellow pixel in the grey strip above the border.
-    display.plotPoint({500, 10});
+    display_.plotPoint({500, 10});
 }
 
-}  // namespace xword::flow
+}  // namespace xword::promo

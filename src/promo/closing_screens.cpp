@@ -1,17 +1,30 @@
 // The closing screens: the advertising spots in graphics, then the
-// publisher's credits in the text mode, and the end of the program.
+// publisher's credits in the text mode.
+
+#include "promo/closing_screens.hpp"
 
 #include <string>
 #include <string_view>
 
-#include "flow/game.hpp"
 #include "promo/texts.hpp"
+#include "screen/text_segments.hpp"
 
-namespace xword::flow {
+namespace xword::promo {
 
 namespace {
 
 using screen::LineEnd;
+using screen::TextSegment;
+
+constexpr int kAsIs = screen::kDefaultColour;
+
+// In the colour the way in left: yellow after a game, white after Esc on the
+// title screen.
+constexpr TextSegment kToAdvertise[] = {
+    {1, 39, kAsIs, "           To Advertise Here             "},
+    {2, 39, kAsIs, kClosingFaxLine},
+    {3, 39, kAsIs, kClosingEmailLine},
+};
 
 struct Bar {
     int top;
@@ -26,120 +39,95 @@ constexpr Bar kBars[] = {
     {21, 1, screen::kYellow},     {21, 28, screen::kLightMagenta}, {21, 55, screen::kLightRed},
 };
 
-struct Label {
-    int row;
-    int column;
-    std::string_view text;
+constexpr TextSegment kBarLabels[] = {
+    {8, 11, kAsIs, " YOUR "}, {8, 40, kAsIs, " AD "},   {8, 68, kAsIs, " IN "},
+    {16, 12, kAsIs, " ANY "}, {16, 40, kAsIs, " OF "},  {16, 66, kAsIs, " THESE "},
+    {24, 11, kAsIs, " SPOTS "}, {24, 38, kAsIs, " ONLY "}, {24, 66, kAsIs, " $30\xA7\xA7"},
 };
 
-constexpr Label kBarLabels[] = {
-    {8, 11, " YOUR "}, {8, 40, " AD "},   {8, 68, " IN "},
-    {16, 12, " ANY "}, {16, 40, " OF "},  {16, 66, " THESE "},
-    {24, 11, " SPOTS "}, {24, 38, " ONLY "}, {24, 66, " $30\xA7\xA7"},
+constexpr TextSegment kCreditLines[] = {
+    {4, 25, kAsIs, "      The QUORBELLA Crossword     ", LineEnd::Yes},
+    {5, 25, kAsIs, "       Published Every Monday     ", LineEnd::Yes},
+    {6, 25, kAsIs, "                by                ", LineEnd::Yes},
+    {7, 25, kAsIs, "           Verrand Osk            ", LineEnd::Yes},
+    {8, 25, kAsIs, kPublisherStreet, LineEnd::Yes},
+    {9, 25, kAsIs, kPublisherPostalCode, LineEnd::Yes},
+    {10, 25, kAsIs, kPublisherCountry, LineEnd::Yes},
+    {11, 25, kAsIs, kPublisherEmail, LineEnd::Yes},
 };
 
-constexpr Label kCreditLines[] = {
-    {4, 25, "      The QUORBELLA Crossword     "},
-    {5, 25, "       Published Every Monday     "},
-    {6, 25, "                by                "},
-    {7, 25, "           Verrand Osk            "},
-    {8, 25, promo::kPublisherStreet},
-    {9, 25, promo::kPublisherPostalCode},
-    {10, 25, promo::kPublisherCountry},
-    {11, 25, promo::kPublisherEmail},
-};
-
-constexpr Label kNotices[] = {
-    {14, 17, "            Your Comments Are Welcome              "},
-    {17, 13, " ATTENTION AUTHORS: Publish Your Manuscript Electronically "},
-    {18, 28, " Inquire From Above Address "},
-    {21, 17, "   OUR NEW Crossnumber Puzzle Is Now Available     "},
-    {22, 17, "               Download PLOVE3.ZIP                 "},
+constexpr TextSegment kNotices[] = {
+    {14, 17, kAsIs, "            Your Comments Are Welcome              ", LineEnd::Yes},
+    {17, 13, kAsIs, " ATTENTION AUTHORS: Publish Your Manuscript Electronically ", LineEnd::Yes},
+    {18, 28, kAsIs, " Inquire From Above Address ", LineEnd::Yes},
+    {21, 17, kAsIs, "   OUR NEW Crossnumber Puzzle Is Now Available     ", LineEnd::Yes},
+    {22, 17, kAsIs, "               Download PLOVE3.ZIP                 ", LineEnd::Yes},
 };
 
 }  // namespace
 
-// Shows the advertising spots until a key, puts the lock states back, shows
-// the credits in the text mode and ends the program.
-void Game::closingScreens()
+void ClosingScreens::showAdvertisingSpots()
 {
-    // The three lines come out in the colour the way in left: yellow after a
-    // game, white after Esc on the title screen.
-    display.setTextPosition(1, 39);
-    display.print("           To Advertise Here             ");
-    display.setTextPosition(2, 39);
-    display.print(promo::kClosingFaxLine);
-    display.setTextPosition(3, 39);
-    display.print(promo::kClosingEmailLine);
+    screen::printSegments(display_, kToAdvertise);
 
     // Only the viewport the way in left is cleared: the board area below the
     // header band, or the title page inside the title frame.
-    display.clearViewport();
+    display_.clearViewport();
 
     const std::string barRow(26, '\xDB');
     for (const Bar& bar : kBars) {
-        display.setColour(bar.colour);
+        display_.setColour(bar.colour);
         for (int row = bar.top; row < bar.top + 8; ++row) {
-            display.setTextPosition(row, bar.column);
-            display.print(barRow);
+            display_.setTextPosition(row, bar.column);
+            display_.print(barRow);
         }
     }
-    display.setColour(screen::kWhite);
+    display_.setColour(screen::kWhite);
     for (int row = 5; row <= 28; ++row) {
-        display.setTextPosition(row, 27);
-        display.print("\x19");
-        display.setTextPosition(row, 54);
-        display.print("\x19");
+        display_.setTextPosition(row, 27);
+        display_.print("\x19");
+        display_.setTextPosition(row, 54);
+        display_.print("\x19");
     }
-    display.setColour(screen::kLightBlue);
-    display.setTextPosition(29, 1);
-    display.print(std::string(80, '\xDB'));
-    display.setTextPosition(29, 14);
-    display.setColour(screen::kWhite);
-    for (const Label& label : kBarLabels) {
-        display.setTextPosition(label.row, label.column);
-        display.print(label.text);
-    }
-    display.setTextPosition(29, 28);
-    display.print(" Press Any Key To End....");
-    keyboard.waitKey();
+    display_.setColour(screen::kLightBlue);
+    display_.setTextPosition(29, 1);
+    display_.print(std::string(80, '\xDB'));
+    display_.setTextPosition(29, 14);
+    display_.setColour(screen::kWhite);
+    screen::printSegments(display_, kBarLabels);
+    display_.setTextPosition(29, 28);
+    display_.print(" Press Any Key To End....");
+}
 
-    restoreLockStates();
-
-    display.selectTextMode();
-    display.setColours(screen::kGreen, screen::kRed);
+void ClosingScreens::showCredits()
+{
+    display_.selectTextMode();
+    display_.setColours(screen::kGreen, screen::kRed);
     const std::string shading(80, '\xB2');
     for (int row = 1; row <= 24; ++row) {
-        display.setTextPosition(row, 1);
-        display.print(shading);
+        display_.setTextPosition(row, 1);
+        display_.print(shading);
     }
 
     // A double-line box; its inside stays red around the credit lines.
-    display.setColours(screen::kLightGrey, screen::kRed);
+    display_.setColours(screen::kLightGrey, screen::kRed);
     const std::string doubleLine(38, '\xCD');
-    display.setTextPosition(3, 21);
-    display.print(" \xC9" + doubleLine + "\xBB ", LineEnd::Yes);
+    display_.setTextPosition(3, 21);
+    display_.print(" \xC9" + doubleLine + "\xBB ", LineEnd::Yes);
     for (int row = 4; row <= 11; ++row) {
-        display.setTextPosition(row, 21);
-        display.print(" \xBA" + std::string(38, ' ') + "\xBA ", LineEnd::Yes);
+        display_.setTextPosition(row, 21);
+        display_.print(" \xBA" + std::string(38, ' ') + "\xBA ", LineEnd::Yes);
     }
-    display.setTextPosition(12, 21);
-    display.print(" \xC8" + doubleLine + "\xBC ", LineEnd::Yes);
+    display_.setTextPosition(12, 21);
+    display_.print(" \xC8" + doubleLine + "\xBC ", LineEnd::Yes);
 
     // A background of 9 shows as blue: the text mode keeps only its low bits.
-    display.setColours(screen::kLightRed, screen::kLightBlue);
-    for (const Label& line : kCreditLines) {
-        display.setTextPosition(line.row, line.column);
-        display.print(line.text, LineEnd::Yes);
-    }
-    display.setColours(screen::kWhite, screen::kLightBlue);
-    for (const Label& line : kNotices) {
-        display.setTextPosition(line.row, line.column);
-        display.print(line.text, LineEnd::Yes);
-    }
+    display_.setColours(screen::kLightRed, screen::kLightBlue);
+    screen::printSegments(display_, kCreditLines);
+    display_.setColours(screen::kWhite, screen::kLightBlue);
+    screen::printSegments(display_, kNotices);
 
-    display.setTextPosition(24, 1);
-    pc.endProgram();
+    display_.setTextPosition(24, 1);
 }
 
-}  // namespace xword::flow
+}  // namespace xword::promo

@@ -1,18 +1,22 @@
-// The title screen: the framed title page, the two rentable advertising
-// spaces and the blinking prompt.
+// The title screen.
 
+#include "promo/title_screen.hpp"
+
+#include <array>
 #include <string>
 #include <string_view>
 
-#include "board/logo.hpp"
-#include "flow/game.hpp"
 #include "promo/texts.hpp"
+#include "puzzle/logo.hpp"
+#include "screen/key_strings.hpp"
+#include "screen/text_segments.hpp"
 
-namespace xword::flow {
+namespace xword::promo {
 
 namespace {
 
 using screen::LineEnd;
+using screen::TextSegment;
 
 // The title page between the frame, in screen pixels.
 constexpr int kTitleLeft = 30, kTitleTop = 40, kTitleRight = 622, kTitleBottom = 399;
@@ -23,14 +27,43 @@ constexpr std::string_view kInnerOutline = "bd12 br8 r608 f4 d427 g4 l608 h4 u42
 constexpr int kPromptShownSteps = 1600;
 constexpr int kPromptHiddenSteps = 6000;
 
-const std::string kEsc(1, '\x1B');
+constexpr int kAsIs = screen::kDefaultColour;
+
+// The puzzle's number and date at the top of the page.
+constexpr std::array<TextSegment, 2> kHeading = {{
+    {3, 5, screen::kWhite, "PUZZLE #11", LineEnd::Yes},
+    {3, 60, kAsIs, "   April 24, 1995", LineEnd::Yes},
+}};
+
+// The game's name in its white box, the credit line and the notice.
+constexpr std::array<TextSegment, 5> kCredits = {{
+    {12, 36, kAsIs, "QUORBELLA Crossword", LineEnd::Yes},
+    {13, 29, kAsIs, kPublisherCreditLine, LineEnd::Yes},
+    {15, 37, kAsIs, "", LineEnd::Yes},
+    {16, 29, kAsIs, "", LineEnd::Yes},
+    {17, 7, kAsIs, kReproductionNotice, LineEnd::Yes},
+}};
+
+// The advertisement over the middle of the two bars: its black cells cut a
+// window into both.
+constexpr std::array<TextSegment, 7> kAdvertisement = {{
+    {20, 26, screen::kYellow, " These Two Spaces Are For Rent ", LineEnd::Yes},
+    {21, 26, kAsIs, "  Only $30\xA7\xA7 (Cdn Funds) Each  ", LineEnd::Yes},
+    {22, 26, kAsIs, "              Or               ", LineEnd::Yes},
+    {23, 26, kAsIs, "        Both for $50\xA7\xA7         ", LineEnd::Yes},
+    {24, 26, kAsIs, "                               ", LineEnd::Yes},
+    {25, 26, kAsIs, kTitleFaxLine, LineEnd::Yes},
+    {26, 26, kAsIs, kTitleEmailLine},
+}};
+
+constexpr std::array<TextSegment, 1> kPromptShown = {{{30, 50, screen::kYellow, "Press Any Key..."}}};
+constexpr std::array<TextSegment, 1> kPromptHidden = {{{30, 50, screen::kBlack, "Press Any Key..."}}};
 
 }  // namespace
 
-// Draws the title page, blinks the prompt until a key and leaves for the game
-// or, on Esc, for the closing screens.
-void Game::titleScreen()
+TitleExit TitleScreen::titleScreen()
 {
+    screen::Display& display = pc_.display;
     display.selectGraphicsMode();
 
     // The frame: two white outlines with cut corners and a blue band between.
@@ -45,48 +78,13 @@ void Game::titleScreen()
     // From here on graphics coordinates are relative to the title page.
     display.setViewport(kTitleLeft, kTitleTop, kTitleRight, kTitleBottom);
     display.clearViewport();
+    puzzle::drawLogo(display, puzzle::kTitleLogo);
 
-    // The logo: the X at scale 20, the word at scale 12 on the line y = 120.
-    display.plotPoint({40, 168});
-    display.drawPen("s20");
-    display.drawPen(board::kLogoX);
-    display.drawPen("s12");
-    float letterX = 170;
-    display.plotPoint({letterX, 120}, screen::kBlack);
-    display.drawPen(board::kLogoWTitle);
-    letterX += 84;
-    display.plotPoint({letterX, 120}, screen::kBlack);
-    display.drawPen(board::kLogoO);
-    display.drawPen(board::kLogoOFillTitle);
-    letterX += 84;
-    display.plotPoint({letterX, 120}, screen::kBlack);
-    display.drawPen(board::kLogoRTitle);
-    letterX += 66;
-    display.plotPoint({letterX, 120}, screen::kBlack);
-    display.drawPen(board::kLogoDOutline);
-    display.drawPen(board::kLogoDInner);
-    display.drawPen(board::kLogoDFill);
-
-    // The texts and the white box around the game's name.
-    display.setColour(screen::kWhite);
-    display.setTextPosition(3, 5);
-    display.print("PUZZLE #11", LineEnd::Yes);
-    display.setTextPosition(3, 60);
-    display.print("   April 24, 1995", LineEnd::Yes);
+    screen::printSegments(display, kHeading);
     display.drawLine({170, 124}, {476, 168}, screen::kWhite, screen::Shape::Box);
-    display.setTextPosition(12, 36);
-    display.print("QUORBELLA Crossword", LineEnd::Yes);
-    display.setTextPosition(13, 29);
-    display.print(promo::kPublisherCreditLine, LineEnd::Yes);
-    display.setTextPosition(15, 37);
-    display.print("", LineEnd::Yes);
-    display.setTextPosition(16, 29);
-    display.print("", LineEnd::Yes);
-    display.setTextPosition(17, 7);
-    display.print(promo::kReproductionNotice, LineEnd::Yes);
+    screen::printSegments(display, kCredits);
 
-    // The two advertising bars, and the advertisement over their middle: its
-    // black cells cut a window into both bars.
+    // The two advertising bars.
     const std::string bar(38, '\xDB');
     for (int row = 19; row <= 27; ++row) {
         display.setColour(screen::kLightGreen);
@@ -96,42 +94,24 @@ void Game::titleScreen()
         display.setTextPosition(row, 41);
         display.print(bar);
     }
-    display.setColour(screen::kYellow);
-    const std::string_view advertisement[] = {
-        " These Two Spaces Are For Rent ",
-        "  Only $30\xA7\xA7 (Cdn Funds) Each  ",
-        "              Or               ",
-        "        Both for $50\xA7\xA7         ",
-        "                               ",
-        promo::kTitleFaxLine,
-    };
-    int row = 20;
-    for (const std::string_view line : advertisement) {
-        display.setTextPosition(row++, 26);
-        display.print(line, LineEnd::Yes);
-    }
-    display.setTextPosition(row, 26);
-    display.print(promo::kTitleEmailLine);
+    screen::printSegments(display, kAdvertisement);
 
     // The prompt blinks until a key: the key is read at the start of a cycle
     // and tested at its end, so a key always ends a whole cycle, prompt hidden.
     std::string titleKey;
     do {
-        titleKey = keyboard.readKey();
-        display.setTextPosition(30, 50);
-        display.setColour(screen::kYellow);
-        display.print("Press Any Key...");
-        pc.waitSteps(kPromptShownSteps);
-        display.setTextPosition(30, 50);
-        display.setColour(screen::kBlack);
-        display.print("Press Any Key...");
-        pc.waitSteps(kPromptHiddenSteps);
+        titleKey = pc_.keyboard.readKey();
+        screen::printSegments(display, kPromptShown);
+        pc_.waitSteps(kPromptShownSteps);
+        screen::printSegments(display, kPromptHidden);
+        pc_.waitSteps(kPromptHiddenSteps);
     } while (titleKey.empty());
 
     display.setColour(screen::kWhite);
-    if (titleKey == kEsc)
-        closingScreens();
+    if (titleKey == screen::kEscKey)
+        return TitleExit::Quit;
     display.clearViewport();
+    return TitleExit::Play;
 }
 
-}  // namespace xword::flow
+}  // namespace xword::promo

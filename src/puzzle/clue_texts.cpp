@@ -1,17 +1,27 @@
-// The clue texts of the words, from the puzzle's content.
+#include "puzzle/clue_texts.hpp"
 
-#include "flow/game.hpp"
 #include "puzzle/content.hpp"
 
-namespace xword::flow {
+namespace xword::puzzle {
 
-// Fills `across clue texts` and `down clue texts`, entries 1 to 29.
-void Game::fillClueTexts()
+void ClueTexts::clear()
 {
-    for (std::size_t word = 1; word <= puzzle::kWordCount; ++word) {
-        acrossClueTexts[word] = std::string(puzzle::kAcrossClueTexts[word]);
-        downClueTexts[word] = std::string(puzzle::kDownClueTexts[word]);
+    across_.fill("");
+    down_.fill("");
+}
+
+void ClueTexts::fillClueTexts()
+{
+    for (std::size_t word = 1; word <= kWordCount; ++word) {
+        across_[word] = std::string(kAcrossClueTexts[word]);
+        down_[word] = std::string(kDownClueTexts[word]);
     }
 }
 
-}  // namespace xword::flow
+const std::string& ClueTexts::text(Direction direction, int word) const
+{
+    const auto index = static_cast<std::size_t>(isWord(word) ? word : 0);
+    return direction == Direction::Across ? across_[index] : down_[index];
+}
+
+}  // namespace xword::puzzle

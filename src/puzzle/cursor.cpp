@@ -1,81 +1,75 @@
 // Cursor placement, the current words and the cursor moves.
 
-#include "flow/game.hpp"
+#include "puzzle/cursor.hpp"
+
 #include "puzzle/moves.hpp"
 
-namespace xword::flow {
+namespace xword::puzzle {
 
-// Sets the cursor anchor of the current cell; with clue tracking on, also
-// finds the cell's words and refreshes the clue panel. A bad cell index
-// leaves the anchor as it was.
-void Game::placeCursor()
+void Cursor::startOnFirstCell()
 {
-    if (puzzle::isCell(currentCell)) {
-        const puzzle::Square square = puzzle::squareOf(currentCell);
-        cursorY = puzzle::cursorYOfRow(square.row);
-        cursorX = puzzle::cursorXOfColumn(square.column);
-    }
-    if (clueTrackingFlag > 0) {
+    currentCell_ = 1;
+    anchor_ = kFirstCellAnchor;
+}
+
+void Cursor::startOnFirstWords()
+{
+    currentAcrossWord_ = 1;
+    currentDownWord_ = 1;
+}
+
+void Cursor::placeCursor()
+{
+    if (isCell(currentCell_))
+        anchor_ = cursorAnchor(currentCell_);
+    if (clueTracking_) {
         findAcrossWord();
         findDownWord();
-        refreshCluePanel();
     }
 }
 
-void Game::findAcrossWord()
+void Cursor::findAcrossWord()
 {
-    if (puzzle::isCell(currentCell))
-        currentAcrossWord = puzzle::wordOfCell(puzzle::Direction::Across, currentCell);
+    if (isCell(currentCell_))
+        currentAcrossWord_ = wordOfCell(Direction::Across, currentCell_);
 }
 
-void Game::findDownWord()
+void Cursor::findDownWord()
 {
-    if (puzzle::isCell(currentCell))
-        currentDownWord = puzzle::wordOfCell(puzzle::Direction::Down, currentCell);
+    if (isCell(currentCell_))
+        currentDownWord_ = wordOfCell(Direction::Down, currentCell_);
 }
 
-void Game::numberAcrossClue()
+void Cursor::numberAcrossClue()
 {
-    if (puzzle::isWord(currentAcrossWord))
-        currentAcrossClueNumber = puzzle::wordOf(puzzle::Direction::Across, currentAcrossWord).clueNumber;
+    if (isWord(currentAcrossWord_))
+        currentAcrossClueNumber_ = wordOf(Direction::Across, currentAcrossWord_).clueNumber;
 }
 
-void Game::numberDownClue()
+void Cursor::numberDownClue()
 {
-    if (puzzle::isWord(currentDownWord))
-        currentDownClueNumber = puzzle::wordOf(puzzle::Direction::Down, currentDownWord).clueNumber;
+    if (isWord(currentDownWord_))
+        currentDownClueNumber_ = wordOf(Direction::Down, currentDownWord_).clueNumber;
 }
 
-namespace {
-
-// Moves to the next white cell in the heading, places the cursor there and draws it.
-void moveCursor(Game& game, puzzle::Heading heading)
+void Cursor::moveUp()
 {
-    game.currentCell = puzzle::moveTarget(game.currentCell, heading);
-    game.placeCursor();
-    game.drawCursor();
+    currentCell_ = moveTarget(currentCell_, Heading::Up);
 }
 
-}  // namespace
-
-void Game::moveUp()
+void Cursor::moveDown()
 {
-    moveCursor(*this, puzzle::Heading::Up);
+    currentCell_ = moveTarget(currentCell_, Heading::Down);
 }
 
-void Game::moveDown()
+void Cursor::moveLeft()
 {
-    moveCursor(*this, puzzle::Heading::Down);
+    currentCell_ = moveTarget(currentCell_, Heading::Left);
 }
 
-void Game::moveLeft()
+void Cursor::moveRight()
 {
-    moveCursor(*this, puzzle::Heading::Left);
+    currentCell_ = moveTarget(currentCell_, Heading::Right);
 }
 
-void Game::moveRight()
-{
-    moveCursor(*this, puzzle::Heading::Right);
-}
-
-}  // namespace xword::flow
+}  // namespace xword::puzzle

@@ -25,9 +25,6 @@ inline constexpr std::array<std::string_view, kGridSize> kRowPictures = {
     "......#......", "#.....#.....#", "##....#....##",
 };
 
-// Cursor y of each row; the step from row 6 to row 7 is 25 units.
-inline constexpr std::array<int, kGridSize> kCursorY = {35, 59, 83, 107, 131, 155, 179, 204, 228, 252, 276, 300, 324};
-
 constexpr bool isBlack(int row, int column)
 {
     if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize)
@@ -132,28 +129,6 @@ constexpr int clueNumberAt(int row, int column)
 constexpr int cellOfClueNumber(int number)
 {
     return number >= 1 && number <= kClueNumberCount ? detail::kGrid.cellOfClueNumber[static_cast<std::size_t>(number)] : 0;
-}
-
-// Cursor anchor of a cell: x = 21 + 24 * column, y from the row table.
-constexpr int cursorXOfColumn(int column)
-{
-    return 21 + 24 * column;
-}
-
-constexpr int cursorYOfRow(int row)
-{
-    return row >= 0 && row < kGridSize ? kCursorY[static_cast<std::size_t>(row)] : 0;
-}
-
-// Fill seed of a black square: three units right of and below its top-left line crossing.
-constexpr int blackSquareSeedX(int column)
-{
-    return 14 + 24 * column;
-}
-
-constexpr int blackSquareSeedY(int row)
-{
-    return 18 + 24 * row;
 }
 
 }  // namespace xword::puzzle

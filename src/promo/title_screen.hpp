@@ -1,0 +1,28 @@
+#pragma once
+// The title screen: the framed title page, the two rentable advertising
+// spaces and the blinking prompt.
+
+#include "screen/pc.hpp"
+
+namespace xword::promo {
+
+enum class TitleExit { Play, Quit };
+
+class TitleScreen {
+public:
+    explicit TitleScreen(screen::Pc& pc)
+        : pc_(pc)
+    {
+    }
+
+    // Selects the graphics mode, draws the title page and blinks its prompt
+    // until a key. Esc gives Quit and leaves the page as it is; any other key
+    // clears the title page and gives Play. Either way the foreground colour
+    // is white.
+    TitleExit titleScreen();
+
+private:
+    screen::Pc& pc_;
+};
+
+}  // namespace xword::promo

@@ -1,0 +1,128 @@
+#pragma once
+// The board's geometry, named once for the code that draws the board and for
+// the tests that look at it.
+//
+// Units: logical board coordinates unless a name ends in Px (screen pixels)
+// or says it is a text row or column (from 1). The header band and the board
+// viewport both carry the logical 640x480 plane, x to the right and y
+// downwards; in the board viewport x maps one to one onto screen pixels and
+// y is squeezed into the viewport's 421 rows.
+
+#include "puzzle/grid.hpp"
+#include "screen/display.hpp"
+
+namespace xword::puzzle {
+
+// A point of the logical plane with whole coordinates.
+struct BoardPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(BoardPoint, BoardPoint) = default;
+
+    constexpr screen::Point logical() const { return {static_cast<double>(x), static_cast<double>(y)}; }
+};
+
+// --- The two drawing areas, in screen pixels, both corners included.
+
+inline constexpr int kHeaderBandTopPx = 0;
+inline constexpr int kHeaderBandBottomPx = 55;
+inline constexpr int kBoardViewportTopPx = 59;
+inline constexpr int kBoardViewportBottomPx = 479;
+// The logical window that both areas carry: (0, 0) to this corner.
+inline constexpr BoardPoint kLogicalCorner{639, 479};
+
+// --- The grid.
+
+// Side of a square: the distance between two grid lines.
+inline constexpr int kCellPitch = 24;
+
+// The double frame around the grid.
+inline constexpr BoardPoint kOuterFrameTopLeft{11, 15};
+inline constexpr BoardPoint kOuterFrameBottomRight{324, 328};
+inline constexpr BoardPoint kInnerFrameTopLeft{12, 16};
+inline constexpr BoardPoint kInnerFrameBottomRight{323, 327};
+// The grid lines inside the frame. The vertical lines stop at x = 299, so
+// the frame alone draws the right edge; the thirteenth horizontal line lies
+// on the inner frame's bottom.
+inline constexpr int kFirstVerticalLineX = 35;
+inline constexpr int kLastVerticalLineX = 299;
+inline constexpr int kFirstHorizontalLineY = 39;
+inline constexpr int kLastHorizontalLineY = 327;
+
+// Cursor y of each grid row; the step from row 6 to row 7 is 25 units.
+inline constexpr std::array<int, kGridSize> kCursorY = {35, 59, 83, 107, 131, 155, 179, 204, 228, 252, 276, 300, 324};
+
+// Cursor anchor x of a grid column: where the cursor underline begins.
+constexpr int cursorXOfColumn(int column)
+{
+    return 21 + kCellPitch * column;
+}
+
+// Cursor anchor y of a grid row, 0 off the grid.
+constexpr int cursorYOfRow(int row)
+{
+    return row >= 0 && row < kGridSize ? kCursorY[static_cast<std::size_t>(row)] : 0;
+}
+
+// The cursor anchor of a cell: the left end of its upper underline. A bad
+// cell index has none ({0, 0}).
+constexpr BoardPoint cursorAnchor(int cell)
+{
+    if (!isCell(cell))
+        return {};
+    const Square square = squareOf(cell);
+    return {cursorXOfColumn(square.column), cursorYOfRow(square.row)};
+}
+
+// Cell 1's cursor anchor, where the cursor stands before play starts.
+inline constexpr BoardPoint kFirstCellAnchor{69, 35};
+static_assert(cursorAnchor(1) == kFirstCellAnchor);
+
+// The cursor underline: two lines of 13 pixels, on the anchor's row and the
+// row below.
+inline constexpr int kCursorLengthPx = 13;
+
+// The letter anchor, where a letter's glyph begins (its bottom left corner):
+// one unit right of the cursor anchor and two above it.
+constexpr BoardPoint letterAnchor(BoardPoint cursor)
+{
+    return {cursor.x + 1, cursor.y - 2};
+}
+
+// A point of the cell's interior just above the cursor line, at the cursor
+// anchor's x, from which a whole cell is repainted up to its black border.
+constexpr BoardPoint cellInterior(BoardPoint cursor)
+{
+    return {cursor.x, cursor.y - 2};
+}
+
+// Fill seed of a black square: three units right of and below its top-left
+// line crossing.
+constexpr int blackSquareSeedX(int column)
+{
+    return 14 + kCellPitch * column;
+}
+
+constexpr int blackSquareSeedY(int row)
+{
+    return 18 + kCellPitch * row;
+}
+
+// --- The panel beside the grid, which the advertising panel, the solution
+// and the prompts take in turn.
+
+// Its double red frame.
+inline constexpr BoardPoint kPanelOuterTopLeft{352, 15};
+inline constexpr BoardPoint kPanelOuterBottomRight{630, 328};
+inline constexpr BoardPoint kPanelInnerTopLeft{353, 16};
+inline constexpr BoardPoint kPanelInnerBottomRight{629, 327};
+// Seed of the fill that paints the new panel's interior green.
+inline constexpr BoardPoint kPanelGroundSeed{360, 20};
+// Seed of the fill that turns the interior green again under the solution
+// and the prompts, whatever the shaded field left.
+inline constexpr BoardPoint kPanelCoverSeed{392, 40};
+// Seed of the fill that clears the panel's place to the board's grey after
+// the solution, before the panel is drawn anew.
+inline constexpr BoardPoint kPanelClearSeed{424, 180};
+
+}  // namespace xword::puzzle
