@@ -13,10 +13,10 @@ using testing::SetUpGame;
 void mainLoopPassForArrowKey(benchmark::State& state)
 {
     SetUpGame setUp;
-    const std::string right = screen::extendedKey(screen::scan::kRight);
+    const std::string right = testing::kRightKey;
     for (auto _ : state)
         setUp.game.handleKey(right);
-    benchmark::DoNotOptimize(setUp.game.currentCell);
+    benchmark::DoNotOptimize(setUp.game.cursor().currentCell());
 }
 BENCHMARK(mainLoopPassForArrowKey);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "promo/advertising_panel.hpp"
 #include "promo/texts.hpp"
 
 #include "support/game_harness.hpp"
@@ -19,11 +20,12 @@ protected:
     {
         display.setViewport(0, 59, 639, 479, screen::kLightGrey);
         display.setLogicalWindow(0, 0, 639, 479);
-        harness.game.advertisingPanel();
+        panel.advertisingPanel();
     }
 
-    testing::GameHarness harness;
-    screen::Display& display = harness.pc.display;
+    screen::ErrorTrap trap;
+    screen::Display display{trap};
+    promo::AdvertisingPanel panel{display};
 };
 
 bool onBoxOutline(int x, int y, int x1, int y1, int x2, int y2)
@@ -94,7 +96,7 @@ TEST_F(AdvertisingPanel, LeavesYellowThePenAboveThePanelAndTheTextCursorOnRow20)
 TEST_F(AdvertisingPanel, DrawingItTwiceGivesTheSamePictureAsOnce)
 {
     const auto once = screenOf(display);
-    harness.game.advertisingPanel();
+    panel.advertisingPanel();
     EXPECT_EQ(screenOf(display), once);
     EXPECT_EQ(display.lastPoint(), (screen::Pixel{500, 68}));
 }

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "board/board_screen.hpp"
 #include "board/clue_numbers.hpp"
-#include "board/logo.hpp"
+#include "puzzle/logo.hpp"
 #include "flow/game.hpp"
 #include "puzzle/grid.hpp"
 #include "support/board_game.hpp"
@@ -41,7 +42,7 @@ struct BoardOnly : GameHarness {
     {
         pc.display.selectGraphicsMode();
         pc.display.clearScreen();
-        game.drawBoardScreen();
+        BoardScreen(pc.display).drawBoardScreen();
     }
     int at(int x, int y) const { return pc.display.pixel(x, y); }
 };
@@ -367,7 +368,7 @@ TEST(VerticalCaption, RedInTheStripBesideTheGrid)
     BoardOnly board;
     const auto pixels = board.pc.display.pixels();
     const std::vector<std::uint8_t> before(pixels.begin(), pixels.end());
-    board.game.drawVerticalCaption();
+    BoardScreen(board.pc.display).drawVerticalCaption();
     const screen::Display& display = board.pc.display;
     EXPECT_EQ(display.penAngle(), 0);
     EXPECT_EQ(display.penScale(), 4);

@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "board/board_screen.hpp"
+#include "board/clue_panel.hpp"
 #include "flow/game.hpp"
+#include "puzzle/clue_texts.hpp"
+#include "puzzle/content.hpp"
 #include "puzzle/words.hpp"
 #include "support/board_game.hpp"
 #include "support/pixels.hpp"
@@ -63,20 +67,20 @@ bool litIn(const screen::Display& display, int row, int firstColumn, int lastCol
 
 TEST(ClueTexts, FillHasEveryWordsTextAtItsLength)
 {
-    SetUpGame game;
-    EXPECT_EQ(game.game.acrossClueTexts[0], "");
-    EXPECT_EQ(game.game.downClueTexts[0], "");
+    puzzle::ClueTexts texts;
+    texts.fillClueTexts();
+    using puzzle::Direction;
+    EXPECT_EQ(texts.text(Direction::Across, 0), "");
+    EXPECT_EQ(texts.text(Direction::Down, 30), "");
     for (int word = 1; word <= puzzle::kWordCount; ++word) {
-        const auto w = static_cast<std::size_t>(word);
-        EXPECT_EQ(static_cast<int>(game.game.acrossClueTexts[w].size()), puzzle::clueLength(puzzle::Direction::Across, word))
-            << "across " << word;
-        EXPECT_EQ(static_cast<int>(game.game.downClueTexts[w].size()), puzzle::clueLength(puzzle::Direction::Down, word))
-            << "down " << word;
+        for (const Direction direction : {Direction::Across, Direction::Down})
+            EXPECT_EQ(static_cast<int>(texts.text(direction, word).size()), puzzle::clueLength(direction, word))
+                << (direction == Direction::Across ? "across " : "down ") << word;
     }
-    EXPECT_EQ(game.game.acrossClueTexts[1], "Scent");
-    EXPECT_EQ(game.game.acrossClueTexts[2], "Tub");
-    EXPECT_EQ(game.game.downClueTexts[1], "Mean");
-    EXPECT_EQ(game.game.downClueTexts[2], "Mr. Halliday");
+    EXPECT_EQ(texts.text(Direction::Across, 1), "Scent");
+    EXPECT_EQ(texts.text(Direction::Across, 2), "Tub");
+    EXPECT_EQ(texts.text(Direction::Down, 1), "Mean");
+    EXPECT_EQ(texts.text(Direction::Down, 2), "Mr. Halliday");
 }
 
 TEST(HelpPanel, KeyHelpTextsAndColours)
@@ -84,35 +88,40 @@ TEST(HelpPanel, KeyHelpTextsAndColours)
     SetUpGame game;
     const screen::Display& d = game.pc.display;
     constexpr int grey = screen::kLightGrey, yellow = screen::kYellow;
-
-    EXPECT_EQ(textAt(d, 23, 45, 15, grey), " Use ArrowKeys ");
+    struct Run {
+        int row, column;
+        std::string text;
+        int colour;
+    };
+    // Every run of the help, in its colour; each is checked pixel by pixel.
+    const Run runs[] = {
+        {23, 45, " Use ArrowKeys ", grey},
+        {23, 64, " To Move Cursor ", grey},
+        {24, 45, "   Type/Over-type Any Character    ", grey},
+        {25, 45, std::string(35, ' '), grey},
+        {26, 45, "    ", grey},
+        {26, 49, "Spacebar", yellow},
+        {26, 57, " To Erase Character    ", grey},
+        {27, 45, "      ", grey},
+        {27, 51, "\\", yellow},
+        {27, 52, " or ", grey},
+        {27, 56, "/", yellow},
+        {27, 57, " To See Solution       ", grey},
+        {28, 45, std::string(35, ' '), grey},
+        {29, 45, "             ", grey},
+        {29, 58, "Esc", yellow},
+        {29, 61, " To Quit           ", grey},
+    };
+    for (const Run& run : runs) {
+        const int width = static_cast<int>(run.text.size());
+        EXPECT_EQ(textAt(d, run.row, run.column, width, run.colour), run.text) << "row " << run.row;
+        EXPECT_TRUE(litIn(d, run.row, run.column, run.column + width - 1, run.colour)) << run.text;
+    }
     // The arrows, characters 27, 24, 25, 26 (below the codes that textAt reads).
     const unsigned char arrows[] = {27, 24, 25, 26};
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(testing::cellShows(d, 23, 60 + k, arrows[k], yellow)) << "arrow " << k;
-    EXPECT_EQ(textAt(d, 23, 64, 16, grey), " To Move Cursor ");
-    EXPECT_EQ(textAt(d, 24, 45, 35, grey), "   Type/Over-type Any Character    ");
-    EXPECT_EQ(textAt(d, 25, 45, 35, grey), std::string(35, ' '));
-    EXPECT_EQ(textAt(d, 26, 45, 4, grey), "    ");
-    EXPECT_EQ(textAt(d, 26, 49, 8, yellow), "Spacebar");
-    EXPECT_EQ(textAt(d, 26, 57, 23, grey), " To Erase Character    ");
-    EXPECT_EQ(textAt(d, 27, 45, 6, grey), "      ");
-    EXPECT_EQ(textAt(d, 27, 51, 1, yellow), "\\");
-    EXPECT_EQ(textAt(d, 27, 52, 4, grey), " or ");
-    EXPECT_EQ(textAt(d, 27, 56, 1, yellow), "/");
-    EXPECT_EQ(textAt(d, 27, 57, 23, grey), " To See Solution       ");
-    EXPECT_EQ(textAt(d, 28, 45, 35, grey), std::string(35, ' '));
-    EXPECT_EQ(textAt(d, 29, 45, 13, grey), "             ");
-    EXPECT_EQ(textAt(d, 29, 58, 3, yellow), "Esc");
-    EXPECT_EQ(textAt(d, 29, 61, 19, grey), " To Quit           ");
-
-    // The key names are yellow and the rest grey, pixel by pixel.
     EXPECT_TRUE(litIn(d, 23, 60, 63, yellow));
-    EXPECT_TRUE(litIn(d, 23, 64, 79, grey));
-    EXPECT_TRUE(litIn(d, 27, 51, 51, yellow));
-    EXPECT_TRUE(litIn(d, 27, 52, 55, grey));
-    EXPECT_TRUE(litIn(d, 27, 56, 56, yellow));
-    EXPECT_TRUE(litIn(d, 29, 58, 60, yellow));
 }
 
 TEST(HelpPanel, BoxesAreGreenCodePage437Lines)
@@ -134,11 +143,10 @@ TEST(HelpPanel, BoxesAreGreenCodePage437Lines)
 
 TEST(HelpPanel, DrawnAloneOnTheBoardItLeavesGreenAndTheCursorBehindIt)
 {
-    testing::GameHarness harness;
-    harness.pc.display.selectGraphicsMode();
-    harness.game.drawBoardScreen();
-    harness.game.drawHelpPanel();
-    const screen::Display& d = harness.pc.display;
+    screen::ErrorTrap trap;
+    screen::Display d(trap);
+    BoardScreen(d).drawBoardScreen();
+    CluePanel(d, trap).drawHelpPanel();
     EXPECT_EQ(d.foregroundColour(), screen::kGreen);
     EXPECT_EQ(d.textRow(), 29);
     EXPECT_EQ(d.textColumn(), 42);
@@ -174,17 +182,35 @@ TEST(HelpPanel, UntouchedColumnsKeepTheBoardsGrey)
 
 TEST(ClueLines, LeaveTheirColourBehind)
 {
+    screen::ErrorTrap trap;
+    screen::Display display(trap);
+    CluePanel panel(display, trap);
+    panel.showAcrossClueLine(1, 1, "Scent");
+    EXPECT_EQ(display.foregroundColour(), screen::kYellow);
+    panel.showDownClueLine(2, 2, "Mr. Halliday");
+    EXPECT_EQ(display.foregroundColour(), screen::kWhite);
+    // The text cursor stands behind the clue text, from column 8.
+    EXPECT_EQ(display.textRow(), kDownRow);
+    EXPECT_EQ(display.textColumn(), 20);
+
+    // The cursor's clues refreshed on a move: across first, then down.
     SetUpGame game;
-    game.game.showAcrossClueLine();
-    EXPECT_EQ(game.pc.display.foregroundColour(), screen::kYellow);
-    game.game.showDownClueLine();
+    game.goTo(2);
     EXPECT_EQ(game.pc.display.foregroundColour(), screen::kWhite);
-    game.game.showAcrossClueLine();
-    game.game.refreshCluePanel();
-    EXPECT_EQ(game.pc.display.foregroundColour(), screen::kWhite);
-    // The text cursor stands behind the clue text: "Mean" on row 28 from column 8.
     EXPECT_EQ(game.pc.display.textRow(), kDownRow);
-    EXPECT_EQ(game.pc.display.textColumn(), 12);
+    EXPECT_EQ(game.pc.display.textColumn(), 20);
+}
+
+TEST(ClueLines, AWordBeyondThePuzzleShowsItsNumberAndFails)
+{
+    screen::ErrorTrap trap;
+    std::vector<int> errors;
+    trap.arm([&errors](int number) { errors.push_back(number); });
+    screen::Display display(trap);
+    CluePanel(display, trap).showAcrossClueLine(30, 51, "never shown");
+    EXPECT_EQ(errors, std::vector<int>{screen::kSubscriptOutOfRange});
+    EXPECT_EQ(textAt(display, kAcrossRow, 4, 2, screen::kYellow), "51");
+    EXPECT_EQ(textAt(display, kAcrossRow, 8, 32, screen::kYellow), std::string(32, ' '));
 }
 
 struct CellClues {
@@ -215,14 +241,14 @@ void expectClueLine(const screen::Display& d, int row, int colour, int word, con
 void expectClues(const SetUpGame& game, const CellClues& c)
 {
     const screen::Display& d = game.pc.display;
-    const auto& g = game.game;
-    EXPECT_EQ(g.currentCell, c.cell);
-    EXPECT_EQ(g.currentAcrossWord, c.acrossWord) << "cell " << c.cell;
-    EXPECT_EQ(g.currentDownWord, c.downWord) << "cell " << c.cell;
+    const puzzle::Cursor& cursor = game.game.cursor();
+    EXPECT_EQ(cursor.currentCell(), c.cell);
+    EXPECT_EQ(cursor.currentAcrossWord(), c.acrossWord) << "cell " << c.cell;
+    EXPECT_EQ(cursor.currentDownWord(), c.downWord) << "cell " << c.cell;
     expectClueLine(d, kAcrossRow, screen::kYellow, c.acrossWord, c.acrossNumber,
-                   g.acrossClueTexts[static_cast<std::size_t>(c.acrossWord)], c.cell);
+                   std::string(puzzle::kAcrossClueTexts[static_cast<std::size_t>(c.acrossWord)]), c.cell);
     expectClueLine(d, kDownRow, screen::kWhite, c.downWord, c.downNumber,
-                   g.downClueTexts[static_cast<std::size_t>(c.downWord)], c.cell);
+                   std::string(puzzle::kDownClueTexts[static_cast<std::size_t>(c.downWord)]), c.cell);
 }
 
 TEST(ClueLines, ShowTheWordsOfTheCursorsCell)
@@ -257,7 +283,7 @@ TEST(ClueLines, MovingOntoACellWithoutAnAcrossWordBlanksTheLine)
     game.goTo(44);
     game.press(testing::kRightKey);
     expectClues(game, {45, 0, "", 13, "17"});
-    EXPECT_EQ(game.game.currentAcrossClueNumber, 19);  // kept from cell 44, not shown
+    EXPECT_EQ(game.game.cursor().currentAcrossClueNumber(), 19);  // kept from cell 44, not shown
     game.press(testing::kRightKey);
     expectClues(game, {46, 11, "20", 8, " 8"});
 }
@@ -266,9 +292,9 @@ TEST(ClueLines, ALongClueFollowedByAShortOneLeavesNoTrace)
 {
     SetUpGame game;
     game.goTo(96);  // across 43: 29 characters
-    ASSERT_EQ(game.game.acrossClueTexts[24].size(), 29u);
+    ASSERT_EQ(puzzle::kAcrossClueTexts[24].size(), 29u);
     game.goTo(104);  // down 46: 29 characters
-    ASSERT_EQ(game.game.downClueTexts[29].size(), 29u);
+    ASSERT_EQ(puzzle::kDownClueTexts[29].size(), 29u);
     game.goTo(1);
     expectClues(game, {1, 1, " 1", 1, " 1"});
     EXPECT_EQ(textAt(game.pc.display, kAcrossRow, 8, 32, screen::kYellow), padded("Scent", 32));

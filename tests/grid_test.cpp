@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "puzzle/geometry.hpp"
 #include "puzzle/grid.hpp"
 #include "puzzle/moves.hpp"
 #include "puzzle/words.hpp"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/letters.hpp"
 #include "flow/game.hpp"
 #include "puzzle/grid.hpp"
 #include "support/board_game.hpp"
@@ -91,13 +92,28 @@ bool sameOutside(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b
     return a == b;
 }
 
-TEST(GlyphTable, HoldsTheLetterGlyphs)
+// Each letter draws its glyph's pen string in the colour asked for, and
+// nothing before the table is filled.
+TEST(GlyphTable, EachLetterDrawsItsGlyph)
 {
-    SetUpGame game;
-    EXPECT_EQ(game.game.glyphTable[0], "");
-    for (int k = 1; k <= 26; ++k)
-        EXPECT_EQ(game.game.glyphTable[static_cast<std::size_t>(k)], kGlyphs[k - 1].pen) << static_cast<char>(64 + k);
-    EXPECT_EQ(game.game.glyphTable[18], game.game.glyphTable[16] + "f6");
+    for (int k = 1; k <= 26; ++k) {
+        const std::string letter(1, static_cast<char>(64 + k));
+        screen::ErrorTrap trap;
+        screen::Display drawn(trap);
+        Letters letters(drawn);
+        drawn.plotPoint({100, 100}, screen::kBlack);
+        letters.drawLetter(letter, screen::kBlue);
+        EXPECT_TRUE(testing::pixelsOfColour(drawn, screen::kBlue).empty()) << letter << " before the fill";
+
+        letters.fillGlyphTable();
+        drawn.plotPoint({100, 100}, screen::kBlack);
+        letters.drawLetter(letter, screen::kBlue);
+        screen::Display expected(trap);
+        expected.plotPoint({100, 100}, screen::kBlack);
+        expected.drawPen(std::string("c1") + kGlyphs[k - 1].pen);
+        EXPECT_EQ(testing::screenOf(drawn), testing::screenOf(expected)) << letter;
+        EXPECT_FALSE(testing::pixelsOfColour(drawn, screen::kBlue).empty()) << letter;
+    }
 }
 
 TEST(Cursor, TwoRedLinesTwoRowsBelowTheLetterAnchor)
@@ -105,10 +121,10 @@ TEST(Cursor, TwoRedLinesTwoRowsBelowTheLetterAnchor)
     SetUpGame game;
     for (int cell = 1; cell <= puzzle::kCellCount; ++cell) {
         game.goTo(cell);
-        const int x = game.game.cursorX;
-        const int row = boardRow(game.game.cursorY);
-        EXPECT_EQ(boardRow(game.game.cursorY + 1), row + 1) << cell;
-        EXPECT_EQ(boardRow(game.game.cursorY - 2), row - 2) << cell;
+        const int x = game.game.cursor().anchor().x;
+        const int row = boardRow(game.game.cursor().anchor().y);
+        EXPECT_EQ(boardRow(game.game.cursor().anchor().y + 1), row + 1) << cell;
+        EXPECT_EQ(boardRow(game.game.cursor().anchor().y - 2), row - 2) << cell;
         const auto red = testing::gridPixelsOfColour(game.pc.display, screen::kRed);
         testing::PixelSet expected;
         for (int dx = 0; dx <= 12; ++dx) {
@@ -127,9 +143,10 @@ TEST(Cursor, EraseThenDrawLeavesTheSamePicture)
     SetUpGame game;
     game.goTo(63);
     const auto before = game.screen();
-    game.game.eraseCursor();
+    Letters letters(game.pc.display);
+    letters.eraseCursor(game.game.cursor().anchor());
     EXPECT_TRUE(testing::gridPixelsOfColour(game.pc.display, screen::kRed).empty());
-    game.game.drawCursor();
+    letters.drawCursor(game.game.cursor().anchor());
     EXPECT_EQ(game.screen(), before);
 }
 
@@ -144,15 +161,15 @@ TEST(Letters, EveryLetterInEveryCellAndErasingIt)
     for (int cell = 1; cell <= puzzle::kCellCount; ++cell) {
         game->goTo(cell);
         const CellBox box = boxOf(cell);
-        const int anchorX = game->game.cursorX + 1;
-        const int anchorRow = boardRow(game->game.cursorY - 2);
-        const int cursorRow = boardRow(game->game.cursorY);
+        const int anchorX = game->game.cursor().anchor().x + 1;
+        const int anchorRow = boardRow(game->game.cursor().anchor().y - 2);
+        const int cursorRow = boardRow(game->game.cursor().anchor().y);
         const auto empty = game->screen();
         for (int k = 0; k < 26; ++k) {
             const std::string letter(1, static_cast<char>('A' + k));
             game->press(letter);
-            ASSERT_EQ(game->game.cellContents[static_cast<std::size_t>(cell)], letter);
-            ASSERT_EQ(game->game.currentCell, cell);
+            ASSERT_EQ(game->game.grid().contents(cell), letter);
+            ASSERT_EQ(game->game.cursor().currentCell(), cell);
             const auto drawn = game->screen();
             ASSERT_TRUE(sameOutside(drawn, empty, box)) << letter << " in cell " << cell;
 
@@ -184,7 +201,7 @@ TEST(Letters, EveryLetterInEveryCellAndErasingIt)
             EXPECT_EQ(maxX - anchorX, kGlyphs[k].lastColumn) << letter << " in cell " << cell;
 
             game->press(" ");
-            ASSERT_EQ(game->game.cellContents[static_cast<std::size_t>(cell)], "");
+            ASSERT_EQ(game->game.grid().contents(cell), "");
             const auto erased = game->screen();
             if (erased == empty)
                 continue;
@@ -225,12 +242,12 @@ TEST(Letters, TypingOverALetterRepaintsTheCellFirst)
     over.goTo(63);
     over.press("A");
     over.press("B");
-    EXPECT_EQ(over.game.cellContents[63], "B");
-    EXPECT_EQ(over.game.currentCell, 63);
+    EXPECT_EQ(over.game.grid().contents(63), "B");
+    EXPECT_EQ(over.game.cursor().currentCell(), 63);
     EXPECT_EQ(over.screen(), alone.screen());
 
     over.press("B");  // the same letter again: repainted and drawn again
-    EXPECT_EQ(over.game.cellContents[63], "B");
+    EXPECT_EQ(over.game.grid().contents(63), "B");
     EXPECT_EQ(over.screen(), alone.screen());
     EXPECT_EQ(testing::gridPixelsOfColour(over.pc.display, screen::kRed).size(), 26u);
 }
@@ -242,8 +259,8 @@ TEST(Letters, SpaceOnAnEmptyCellChangesNothing)
     const auto before = game.screen();
     game.press(" ");
     EXPECT_EQ(game.screen(), before);
-    EXPECT_EQ(game.game.cellContents[40], "");
-    EXPECT_EQ(game.game.currentCell, 40);
+    EXPECT_EQ(game.game.grid().contents(40), "");
+    EXPECT_EQ(game.game.cursor().currentCell(), 40);
 }
 
 TEST(Letters, ALetterKeepsItsPlaceWhenTheCursorMovesOn)
@@ -254,20 +271,20 @@ TEST(Letters, ALetterKeepsItsPlaceWhenTheCursorMovesOn)
     const auto withLetter = game.screen();
     game.press(testing::kRightKey);
     game.press(testing::kLeftKey);
-    EXPECT_EQ(game.game.currentCell, 63);
+    EXPECT_EQ(game.game.cursor().currentCell(), 63);
     EXPECT_EQ(game.screen(), withLetter);
-    EXPECT_EQ(game.game.cellContents[63], "Q");
+    EXPECT_EQ(game.game.grid().contents(63), "Q");
 }
 
 TEST(Letters, DrawLetterDrawsNothingWithoutAGlyph)
 {
     SetUpGame game;
     const auto before = game.screen();
+    Letters letters(game.pc.display);
+    letters.fillGlyphTable();
     for (const char* text : {"", "a", "[", "@", "\xFF"}) {
         game.pc.display.plotPoint({70, 33}, screen::kLightGrey);
-        game.game.letterColour = screen::kBlue;
-        game.game.letterToDraw = text;
-        game.game.drawLetter();
+        letters.drawLetter(text, screen::kBlue);
         EXPECT_EQ(game.screen(), before) << "\"" << text << "\"";
     }
 }
@@ -275,10 +292,10 @@ TEST(Letters, DrawLetterDrawsNothingWithoutAGlyph)
 TEST(Letters, DrawLetterUsesTheLetterColour)
 {
     SetUpGame game;
+    Letters letters(game.pc.display);
+    letters.fillGlyphTable();
     game.pc.display.plotPoint({70, 33}, screen::kLightGrey);
-    game.game.letterColour = screen::kMagenta;
-    game.game.letterToDraw = "W";
-    game.game.drawLetter();
+    letters.drawLetter("W", screen::kMagenta);
     EXPECT_FALSE(testing::pixelsOfColour(game.pc.display, screen::kMagenta).empty());
     EXPECT_TRUE(testing::gridPixelsOfColour(game.pc.display, screen::kBlue).empty());
 }
@@ -295,14 +312,14 @@ TEST(Letters, AGErasedInCell55TakesPartOfItsNumber)
                                                    key(HostKeyCode::Down),  key(HostKeyCode::Down)};
     SetUpGame plain;
     plain.play(toCell55);
-    ASSERT_EQ(plain.game.currentCell, 55);
+    ASSERT_EQ(plain.game.cursor().currentCell(), 55);
 
     SetUpGame erased;
     auto keys = toCell55;
     keys.insert(keys.end(), {character('g'), character(' ')});
     erased.play(keys);
-    ASSERT_EQ(erased.game.currentCell, 55);
-    EXPECT_EQ(erased.game.cellContents[55], "");
+    ASSERT_EQ(erased.game.cursor().currentCell(), 55);
+    EXPECT_EQ(erased.game.grid().contents(55), "");
 
     const auto a = plain.screen();
     const auto b = erased.screen();

@@ -86,8 +86,8 @@ TEST(LockStates, TheKeypadMovesTheCursorDuringPlay)
     const int down = puzzle::moveTarget(1, puzzle::Heading::Down);
     const int right = puzzle::moveTarget(down, puzzle::Heading::Right);
     const int up = puzzle::moveTarget(right, puzzle::Heading::Up);
-    EXPECT_EQ(run.game.currentCell, puzzle::moveTarget(up, puzzle::Heading::Right));
-    EXPECT_TRUE(run.game.cellContents[1].empty());
+    EXPECT_EQ(run.game.cursor().currentCell(), puzzle::moveTarget(up, puzzle::Heading::Right));
+    EXPECT_TRUE(run.game.grid().contents(1).empty());
 }
 
 }  // namespace

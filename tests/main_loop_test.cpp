@@ -25,7 +25,7 @@ TEST(MainLoop, EscLeavesWithExitCodeZero)
 {
     GameHarness harness({key(HostKeyCode::Escape)});
     EXPECT_EQ(harness.run(), 0);
-    EXPECT_EQ(harness.game.currentCell, 1);
+    EXPECT_EQ(harness.game.cursor().currentCell(), 1);
 }
 
 TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
@@ -33,9 +33,9 @@ TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
     GameHarness harness({character('a'), key(HostKeyCode::Right), character('Q'), character('z'),
                          key(HostKeyCode::Escape)});
     harness.run();
-    EXPECT_EQ(harness.game.cellContents[1], "A");
-    EXPECT_EQ(harness.game.cellContents[2], "Z");
-    EXPECT_EQ(harness.game.currentCell, 2);
+    EXPECT_EQ(harness.game.grid().contents(1), "A");
+    EXPECT_EQ(harness.game.grid().contents(2), "Z");
+    EXPECT_EQ(harness.game.cursor().currentCell(), 2);
     // The letter is blue and stands above the cursor line of its cell.
     const auto blue = testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kBlue);
     ASSERT_FALSE(blue.empty());
@@ -57,8 +57,9 @@ TEST(MainLoop, IgnoredKeysChangeNothing)
                          key(HostKeyCode::Delete), key(HostKeyCode::Keypad5), key(HostKeyCode::Escape)});
     ignored.run();
     EXPECT_EQ(screenOf(boardAtLastKey(ignored)), screenOf(boardAtLastKey(plain)));
-    EXPECT_EQ(ignored.game.cellContents, plain.game.cellContents);
-    EXPECT_EQ(ignored.game.currentCell, 1);
+    for (int cell = 1; cell <= puzzle::kCellCount; ++cell)
+        EXPECT_EQ(ignored.game.grid().contents(cell), "") << cell;
+    EXPECT_EQ(ignored.game.cursor().currentCell(), 1);
 }
 
 struct ArrowCase {
@@ -75,12 +76,12 @@ TEST(MainLoop, ArrowKeysMoveTheCursor)
     for (const ArrowCase& c : cases) {
         GameHarness harness({key(c.arrow), key(HostKeyCode::Escape)});
         harness.run();
-        EXPECT_EQ(harness.game.currentCell, c.to);
+        EXPECT_EQ(harness.game.cursor().currentCell(), c.to);
         // Exactly one cursor on the screen: 2 lines of 13 red pixels under the new cell.
         const auto red = testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kRed);
         EXPECT_EQ(red.size(), 26u);
-        const screen::Pixel start = boardAtLastKey(harness).toPixel({static_cast<double>(harness.game.cursorX),
-                                                                static_cast<double>(harness.game.cursorY)});
+        const screen::Pixel start = boardAtLastKey(harness).toPixel({static_cast<double>(harness.game.cursor().anchor().x),
+                                                                static_cast<double>(harness.game.cursor().anchor().y)});
         EXPECT_TRUE(red.count({start.x, start.y}) && red.count({start.x + 12, start.y + 1}));
     }
 }
@@ -89,7 +90,7 @@ TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
 {
     GameHarness harness({character('a'), character(' '), key(HostKeyCode::Escape)});
     harness.run();
-    EXPECT_EQ(harness.game.cellContents[1], "");
+    EXPECT_EQ(harness.game.grid().contents(1), "");
     EXPECT_TRUE(testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kBlue).empty());
     EXPECT_EQ(testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kRed).size(), 26u);
 }
@@ -101,10 +102,10 @@ TEST(MainLoop, APassWithoutAKeyChangesNothing)
     harness.game.titleScreen();
     harness.game.setUp();
     const auto before = screenOf(harness.pc.display);
-    const int cell = harness.game.currentCell;
+    const int cell = harness.game.cursor().currentCell();
     EXPECT_TRUE(harness.game.mainLoopPass());
     EXPECT_EQ(screenOf(harness.pc.display), before);
-    EXPECT_EQ(harness.game.currentCell, cell);
+    EXPECT_EQ(harness.game.cursor().currentCell(), cell);
 }
 
 TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
@@ -112,14 +113,14 @@ TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
     GameHarness harness({key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)});
     harness.host.locks = {true, false};
     harness.run();
-    EXPECT_EQ(harness.game.currentCell, 11);
+    EXPECT_EQ(harness.game.cursor().currentCell(), 11);
 }
 
 TEST(MainLoop, ClosingTheWindowDuringPlayActsAsEsc)
 {
     GameHarness harness({character('b')});
     EXPECT_EQ(harness.run(), 0);
-    EXPECT_EQ(harness.game.cellContents[1], "B");
+    EXPECT_EQ(harness.game.grid().contents(1), "B");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "screen/palette.hpp"
+#include "support/board_game.hpp"
 #include "support/faulty_file_system.hpp"
 #include "support/observed_game.hpp"
 #include "support/process.hpp"
@@ -108,9 +109,9 @@ TEST_F(SaveFaults, AnUnreadableSaveIsNoSavedGame)
         run.pc.files.setFileSystem(faulty);
         ASSERT_EQ(run.run(), 0);
         // No prompt took the B: it went into cell 1, where play started.
-        EXPECT_EQ(run.game.cellContents[1], "B");
-        EXPECT_EQ(run.game.cellContents[125], "");
-        EXPECT_EQ(run.game.currentCell, 1);
+        EXPECT_EQ(run.game.grid().contents(1), "B");
+        EXPECT_EQ(run.game.grid().contents(125), "");
+        EXPECT_EQ(run.game.cursor().currentCell(), 1);
         EXPECT_EQ(testing::readBytes(saveFile()), kOldSave);
     }
 }
@@ -167,21 +168,25 @@ void saveRounds(int ready, long rounds)
 {
     AlwaysYes host;
     screen::Pc pc(host);
-    flow::Game game(pc);
-    game.armErrorTrap();
     const char go = 1;
     if (ready >= 0 && write(ready, &go, 1) != 1)
         _exit(2);
+    // The player's keys: a letter, a cell, the cell to save.
+    const auto type = [](flow::Game& game, int cell, std::string_view letter) {
+        for (const std::string& arrow : testing::arrowKeysBetween(game.cursor().currentCell(), cell))
+            game.handleKey(arrow);
+        if (!letter.empty())
+            game.handleKey(letter);
+    };
     for (long round = 0; rounds < 0 || round < rounds; ++round) {
-        game.cellContents.fill("");
-        game.cellContents[1] = "A";
-        game.cellContents[125] = "Z";
-        game.currentCell = 37;
-        if (round % 2 == 0) {
-            game.cellContents[38] = "Q";
-            game.currentCell = 38;
-        }
+        flow::Game game(pc);
         pc.display.selectGraphicsMode();
+        game.armErrorTrap();
+        type(game, 1, "A");
+        type(game, 125, "Z");
+        type(game, 37, "");
+        if (round % 2 == 0)
+            type(game, 38, "Q");
         try {
             game.savePrompt();
         } catch (const screen::ProgramEnd&) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "puzzle/geometry.hpp"
 #include "puzzle/grid.hpp"
 #include "screen/palette.hpp"
 #include "support/picture.hpp"

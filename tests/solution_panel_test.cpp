@@ -74,8 +74,8 @@ TEST(SolutionPanel, TheDismissingKeyIsDiscardedAndThePictureComesBack)
         EXPECT_EQ(run.exitCode, 0);
         ASSERT_EQ(run.harness.screenAtKey.size(), 5u);
         EXPECT_EQ(screenOf(run.harness.screenAtKey[3]), screenOf(run.harness.screenAtKey[1]));
-        EXPECT_EQ(run.harness.game.currentCell, 1);
-        EXPECT_EQ(run.harness.game.cellContents[1], "B");
+        EXPECT_EQ(run.harness.game.cursor().currentCell(), 1);
+        EXPECT_EQ(run.harness.game.grid().contents(1), "B");
     }
 }
 

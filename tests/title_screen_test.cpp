@@ -239,8 +239,8 @@ TEST(TitleScreen, EscGoesStraightToTheClosingScreens)
 
     EXPECT_EQ(harness.run(), 0);
     EXPECT_EQ(harness.pc.display.mode(), screen::Mode::Text);
-    EXPECT_EQ(harness.game.numLockChanged, 0);
-    EXPECT_EQ(harness.game.capsLockChanged, 0);
+    EXPECT_FALSE(harness.game.lockStates().numLockChanged());
+    EXPECT_FALSE(harness.game.lockStates().capsLockChanged());
     EXPECT_EQ(harness.pc.keyboard.statusByte(), screen::kNumLockBit);
     EXPECT_FALSE(harness.pc.trap.armed());
     EXPECT_EQ(files.opens, 0);

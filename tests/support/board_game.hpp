@@ -9,12 +9,15 @@
 // on a fresh grid, whatever those other screens do. Tests then either hand
 // key strings to Game::handleKey, as the main loop does after upper-casing
 // them (press), or run the real main loop over host key presses until Esc
-// (play). Neither goes through the title screen, which takes the first key
+// (play), and goTo a cell with the arrow keys. Neither goes through the title screen, which takes the first key
 // of a whole run, nor the closing screens, which cover the board at its end.
 
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "puzzle/moves.hpp"
+#include "screen/key_strings.hpp"
 #include "screen/keyboard.hpp"
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
@@ -22,10 +25,39 @@
 namespace xword::testing {
 
 // Key strings as the main loop compares them.
-inline const std::string kUpKey = screen::extendedKey(screen::scan::kUp);
-inline const std::string kDownKey = screen::extendedKey(screen::scan::kDown);
-inline const std::string kLeftKey = screen::extendedKey(screen::scan::kLeft);
-inline const std::string kRightKey = screen::extendedKey(screen::scan::kRight);
+inline const std::string kUpKey{screen::kUpArrowKey};
+inline const std::string kDownKey{screen::kDownArrowKey};
+inline const std::string kLeftKey{screen::kLeftArrowKey};
+inline const std::string kRightKey{screen::kRightArrowKey};
+
+// The shortest run of arrow keys that takes the cursor from one cell to
+// another, found over the puzzle's own moves.
+inline std::vector<std::string> arrowKeysBetween(int from, int to)
+{
+    const std::pair<puzzle::Heading, const std::string*> arrows[] = {
+        {puzzle::Heading::Up, &kUpKey}, {puzzle::Heading::Down, &kDownKey},
+        {puzzle::Heading::Left, &kLeftKey}, {puzzle::Heading::Right, &kRightKey}};
+    std::array<int, puzzle::kCellCount + 1> cameFrom{};
+    std::array<const std::string*, puzzle::kCellCount + 1> keyTo{};
+    cameFrom[static_cast<std::size_t>(from)] = from;
+    std::deque<int> queue{from};
+    while (!queue.empty() && cameFrom[static_cast<std::size_t>(to)] == 0) {
+        const int cell = queue.front();
+        queue.pop_front();
+        for (const auto& [heading, key] : arrows) {
+            const int next = puzzle::moveTarget(cell, heading);
+            if (cameFrom[static_cast<std::size_t>(next)] != 0)
+                continue;
+            cameFrom[static_cast<std::size_t>(next)] = cell;
+            keyTo[static_cast<std::size_t>(next)] = key;
+            queue.push_back(next);
+        }
+    }
+    std::vector<std::string> keys;
+    for (int cell = to; cell != from; cell = cameFrom[static_cast<std::size_t>(cell)])
+        keys.insert(keys.begin(), *keyTo[static_cast<std::size_t>(cell)]);
+    return keys;
+}
 
 struct SetUpGame : GameHarness {
     SetUpGame()
@@ -33,7 +65,7 @@ struct SetUpGame : GameHarness {
         pc.display.selectGraphicsMode();
         game.setUp();
         game.armErrorTrap();
-        game.startPlay();
+        game.startPlay(false);
     }
 
     void press(const std::string& key) { game.handleKey(key); }
@@ -47,13 +79,11 @@ struct SetUpGame : GameHarness {
         game.mainLoop();
     }
 
-    // Moves the cursor to a cell as a move does: erase, change, place, draw.
+    // Moves the cursor to a cell with the arrow keys, the shortest way.
     void goTo(int cell)
     {
-        game.eraseCursor();
-        game.currentCell = cell;
-        game.placeCursor();
-        game.drawCursor();
+        for (const std::string& arrow : arrowKeysBetween(game.cursor().currentCell(), cell))
+            press(arrow);
     }
 
     std::vector<std::uint8_t> screen() const { return screenOf(pc.display); }

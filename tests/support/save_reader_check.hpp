@@ -27,7 +27,7 @@ namespace xword::testing {
 struct SaveReaderOutcome {
     std::array<std::string, puzzle::kCellCount + 1> cells{};
     int currentCell = 0;
-    int resumedFlag = 0;
+    bool resumed = false;
     std::string written;  // the save file after the save; "" when none
     std::string failure;  // "" when the run held together
 };
@@ -45,11 +45,12 @@ inline SaveReaderOutcome restoreAndSave(MemoryFileSystem& files, char answer)
         pc.display.selectGraphicsMode();
         game.setUp();
         game.armErrorTrap();
-        game.restoreSavedGame();
-        game.startPlay();
-        outcome.cells = game.cellContents;
-        outcome.currentCell = game.currentCell;
-        outcome.resumedFlag = game.resumedFlag;
+        const bool resumed = game.restoreSavedGame();
+        game.startPlay(resumed);
+        for (int k = 1; k <= puzzle::kCellCount; ++k)
+            outcome.cells[static_cast<std::size_t>(k)] = game.grid().contents(k);
+        outcome.currentCell = game.cursor().currentCell();
+        outcome.resumed = resumed;
         // With no prompt shown the answer is ignored by the save prompt.
         game.savePrompt();
         outcome.failure = "the save prompt returned";
@@ -98,8 +99,8 @@ inline std::string checkSaveReader(std::string_view bytes)
             return outcome.failure + which;
 
         const bool continued = prompted && answer == 'C';
-        if (outcome.resumedFlag != (continued ? 1 : 0))
-            return "resumed flag " + std::to_string(outcome.resumedFlag) + which;
+        if (outcome.resumed != continued)
+            return std::string(outcome.resumed ? "play resumed" : "play did not resume") + which;
         if (!puzzle::isCell(outcome.currentCell))
             return "play starts on cell " + std::to_string(outcome.currentCell) + which;
         if (!continued && outcome.currentCell != 1)
