@@ -5,6 +5,7 @@
 #include "promo/advertising_panel.hpp"
 #include "promo/texts.hpp"
 
+#include "support/screen_match.hpp"
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
 
@@ -97,7 +98,7 @@ TEST_F(AdvertisingPanel, DrawingItTwiceGivesTheSamePictureAsOnce)
 {
     const auto once = screenOf(display);
     panel.advertisingPanel();
-    EXPECT_EQ(screenOf(display), once);
+    EXPECT_TRUE(testing::sameScreen(screenOf(display), once));
     EXPECT_EQ(display.lastPoint(), (screen::Pixel{500, 68}));
 }
 

@@ -13,6 +13,7 @@
 #include "board/letters.hpp"
 #include "flow/game.hpp"
 #include "puzzle/grid.hpp"
+#include "support/screen_match.hpp"
 #include "support/board_game.hpp"
 #include "support/pixels.hpp"
 
@@ -111,7 +112,7 @@ TEST(GlyphTable, EachLetterDrawsItsGlyph)
         screen::Display expected(trap);
         expected.plotPoint({100, 100}, screen::kBlack);
         expected.drawPen(std::string("c1") + kGlyphs[k - 1].pen);
-        EXPECT_EQ(testing::screenOf(drawn), testing::screenOf(expected)) << letter;
+        EXPECT_TRUE(testing::sameScreen(testing::screenOf(drawn), testing::screenOf(expected))) << letter;
         EXPECT_FALSE(testing::pixelsOfColour(drawn, screen::kBlue).empty()) << letter;
     }
 }
@@ -147,7 +148,7 @@ TEST(Cursor, EraseThenDrawLeavesTheSamePicture)
     letters.eraseCursor(game.game.cursor().anchor());
     EXPECT_TRUE(testing::gridPixelsOfColour(game.pc.display, screen::kRed).empty());
     letters.drawCursor(game.game.cursor().anchor());
-    EXPECT_EQ(game.screen(), before);
+    EXPECT_TRUE(testing::sameScreen(game.screen(), before));
 }
 
 // Every letter in every cell: drawn at the letter anchor it stays inside the
@@ -226,7 +227,7 @@ TEST(Letters, EveryLetterInEveryCellAndErasingIt)
             // Put the number back for the next letter: redraw the whole board.
             game = std::make_unique<SetUpGame>();
             game->goTo(cell);
-            ASSERT_EQ(game->screen(), empty);
+            ASSERT_TRUE(testing::sameScreen(game->screen(), empty));
         }
     }
     EXPECT_EQ(cellsWhereAGLostPixels, kCellsWhereGTouchesTheNumber);
@@ -244,11 +245,11 @@ TEST(Letters, TypingOverALetterRepaintsTheCellFirst)
     over.press("B");
     EXPECT_EQ(over.game.grid().contents(63), "B");
     EXPECT_EQ(over.game.cursor().currentCell(), 63);
-    EXPECT_EQ(over.screen(), alone.screen());
+    EXPECT_TRUE(testing::sameScreen(over.screen(), alone.screen()));
 
     over.press("B");  // the same letter again: repainted and drawn again
     EXPECT_EQ(over.game.grid().contents(63), "B");
-    EXPECT_EQ(over.screen(), alone.screen());
+    EXPECT_TRUE(testing::sameScreen(over.screen(), alone.screen()));
     EXPECT_EQ(testing::gridPixelsOfColour(over.pc.display, screen::kRed).size(), 26u);
 }
 
@@ -258,7 +259,7 @@ TEST(Letters, SpaceOnAnEmptyCellChangesNothing)
     game.goTo(40);
     const auto before = game.screen();
     game.press(" ");
-    EXPECT_EQ(game.screen(), before);
+    EXPECT_TRUE(testing::sameScreen(game.screen(), before));
     EXPECT_EQ(game.game.grid().contents(40), "");
     EXPECT_EQ(game.game.cursor().currentCell(), 40);
 }
@@ -272,7 +273,7 @@ TEST(Letters, ALetterKeepsItsPlaceWhenTheCursorMovesOn)
     game.press(testing::kRightKey);
     game.press(testing::kLeftKey);
     EXPECT_EQ(game.game.cursor().currentCell(), 63);
-    EXPECT_EQ(game.screen(), withLetter);
+    EXPECT_TRUE(testing::sameScreen(game.screen(), withLetter));
     EXPECT_EQ(game.game.grid().contents(63), "Q");
 }
 
@@ -285,7 +286,7 @@ TEST(Letters, DrawLetterDrawsNothingWithoutAGlyph)
     for (const char* text : {"", "a", "[", "@", "\xFF"}) {
         game.pc.display.plotPoint({70, 33}, screen::kLightGrey);
         letters.drawLetter(text, screen::kBlue);
-        EXPECT_EQ(game.screen(), before) << "\"" << text << "\"";
+        EXPECT_TRUE(testing::sameScreen(game.screen(), before)) << "\"" << text << "\"";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_match.hpp"
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
 
@@ -56,7 +57,7 @@ TEST(MainLoop, IgnoredKeysChangeNothing)
                          key(HostKeyCode::PageUp), key(HostKeyCode::PageDown), key(HostKeyCode::Insert),
                          key(HostKeyCode::Delete), key(HostKeyCode::Keypad5), key(HostKeyCode::Escape)});
     ignored.run();
-    EXPECT_EQ(screenOf(boardAtLastKey(ignored)), screenOf(boardAtLastKey(plain)));
+    EXPECT_TRUE(testing::sameScreen(screenOf(boardAtLastKey(ignored)), screenOf(boardAtLastKey(plain))));
     for (int cell = 1; cell <= puzzle::kCellCount; ++cell)
         EXPECT_EQ(ignored.game.grid().contents(cell), "") << cell;
     EXPECT_EQ(ignored.game.cursor().currentCell(), 1);
@@ -104,7 +105,7 @@ TEST(MainLoop, APassWithoutAKeyChangesNothing)
     const auto before = screenOf(harness.pc.display);
     const int cell = harness.game.cursor().currentCell();
     EXPECT_TRUE(harness.game.mainLoopPass());
-    EXPECT_EQ(screenOf(harness.pc.display), before);
+    EXPECT_TRUE(testing::sameScreen(screenOf(harness.pc.display), before));
     EXPECT_EQ(harness.game.cursor().currentCell(), cell);
 }
 

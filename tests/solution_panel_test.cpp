@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "puzzle/grid.hpp"
+#include "support/screen_match.hpp"
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
 
@@ -73,7 +74,7 @@ TEST(SolutionPanel, TheDismissingKeyIsDiscardedAndThePictureComesBack)
         PanelRun run(dismiss);
         EXPECT_EQ(run.exitCode, 0);
         ASSERT_EQ(run.harness.screenAtKey.size(), 5u);
-        EXPECT_EQ(screenOf(run.harness.screenAtKey[3]), screenOf(run.harness.screenAtKey[1]));
+        EXPECT_TRUE(testing::sameScreen(screenOf(run.harness.screenAtKey[3]), screenOf(run.harness.screenAtKey[1])));
         EXPECT_EQ(run.harness.game.cursor().currentCell(), 1);
         EXPECT_EQ(run.harness.game.grid().contents(1), "B");
     }

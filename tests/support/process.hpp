@@ -18,6 +18,10 @@ struct ProcessResult {
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::filesystem::path& workingDirectory = {});
 
+// The directory the tests were started from; each test itself runs in a
+// fresh empty directory of its own.
+const std::filesystem::path& launchDirectory();
+
 // A fresh empty directory, removed with everything in it at the end of its scope.
 class TemporaryDirectory {
 public:
