@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors (g++ and clang) and runs every test.
+# Builds everything with warnings as errors and runs every test, three ways:
+#   build/gcc    g++, every test
+#   build/clang  clang, every test, and the libFuzzer target
+#   build/asan   g++ with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                every test
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
@@ -11,4 +15,10 @@ cmake --build build/gcc -j "$jobs"
 cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DXWORD_WERROR=ON -DXWORD_FUZZ=ON
 cmake --build build/clang -j "$jobs"
 
+cmake -S . -B build/asan -G Ninja -DCMAKE_CXX_COMPILER=g++ -DXWORD_WERROR=ON -DXWORD_SANITIZE=ON \
+    -DXWORD_BENCHMARKS=OFF
+cmake --build build/asan -j "$jobs"
+
 ctest --test-dir build/gcc --output-on-failure -j "$jobs"
+ctest --test-dir build/clang --output-on-failure -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
