@@ -95,6 +95,12 @@ const PromptRow kContinuePrompt[] = {
     {17, "    C/R    ", "rrrrryrrrrr"}, {18, "           ", "yyyyyyyyyyy"},
 };
 
+// The first row is blank: it shows in whatever colour the game left.
+const PromptRow kSavePrompt[] = {
+    {11, "         ", "yyyyyyyyy"}, {12, " Want To ", "yyyyyyyyy"}, {13, "  Save?  ", "yyyyyyyyy"},
+    {14, "         ", "yyyyyyyyy"}, {15, "   Y/N   ", "yyyyyyyyy"}, {16, "         ", "yyyyyyyyy"},
+};
+
 // What textAt reads in `ink`: a blank shows in every colour, any other
 // character only in its own.
 std::string shownIn(const PromptRow& row, int ink)
@@ -173,12 +179,8 @@ TEST_F(SavedGame, SavePromptAsksAndYWritesTheWorkedExampleByteForByte)
     // The prompt, yellow on black at column 54, as Y was read.
     const int keysBeforeY = static_cast<int>(testing::arrowsFromTo(125, 37).size()) + 6;
     const Picture prompt = run.beforeKey(keysBeforeY + 1);
-    EXPECT_EQ(prompt.textAt(11, 54, 9, screen::kWhite), "         ");
-    EXPECT_EQ(prompt.textAt(12, 54, 9, kYellow), " Want To ");
-    EXPECT_EQ(prompt.textAt(13, 54, 9, kYellow), "  Save?  ");
-    EXPECT_EQ(prompt.textAt(14, 54, 9, kYellow), "         ");
-    EXPECT_EQ(prompt.textAt(15, 54, 9, kYellow), "   Y/N   ");
-    EXPECT_EQ(prompt.textAt(16, 54, 9, kYellow), "         ");
+    for (const PromptRow& row : kSavePrompt)
+        EXPECT_EQ(prompt.textAt(row.row, 54, 9, kYellow), row.text) << "row " << row.row;
 }
 
 TEST_F(SavedGame, ContinuePromptThenCResumesOnTheSavedCell)
