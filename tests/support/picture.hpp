@@ -1,6 +1,6 @@
 #pragma once
-// A screen as colour indexes, from a snapshot PNG or a presented frame, and
-// the text and pixels the player sees on it.
+// A screen as colour indexes, from a snapshot PNG or a presented frame, read
+// with the helpers of support/pixels.hpp.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "screen/font.hpp"
 #include "screen/host.hpp"
 #include "screen/palette.hpp"
+#include "support/pixels.hpp"
 #include "support/png_reader.hpp"
 
 namespace xword::testing {
@@ -50,44 +51,17 @@ struct Picture {
         return of(*image);
     }
 
-    // True when the 8x16 character cell at (row, column), from 1, shows
-    // `character` in `ink` on black.
     bool cellShows(int row, int column, unsigned char character, int ink) const
     {
-        for (int line = 0; line < 16; ++line) {
-            const std::uint8_t bits = screen::glyphRow(character, line);
-            for (int bit = 0; bit < 8; ++bit) {
-                const int expected = (bits & (0x80 >> bit)) ? ink : 0;
-                if (pixel((column - 1) * 8 + bit, (row - 1) * 16 + line) != expected)
-                    return false;
-            }
-        }
-        return true;
+        return testing::cellShows(*this, row, column, character, ink);
     }
-
-    // The text shown from (row, column) on in `ink`; '?' where a cell shows
-    // no character in that colour.
     std::string textAt(int row, int column, int length, int ink) const
     {
-        std::string text;
-        for (int i = 0; i < length; ++i) {
-            char found = '?';
-            for (int code = 32; code < 256 && found == '?'; ++code)
-                if (cellShows(row, column + i, static_cast<unsigned char>(code), ink))
-                    found = static_cast<char>(code);
-            text += found;
-        }
-        return text;
+        return testing::textAt(*this, row, column, length, ink);
     }
-
-    // How many pixels of the rectangle (x1,y1)-(x2,y2), corners included, have `colour`.
     int count(int colour, int x1, int y1, int x2, int y2) const
     {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                n += pixel(x, y) == colour;
-        return n;
+        return countOfColour(*this, colour, x1, y1, x2, y2);
     }
 
     friend bool operator==(const Picture&, const Picture&) = default;

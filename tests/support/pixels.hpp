@@ -1,5 +1,8 @@
 #pragma once
-// Helpers for asserting on the framebuffer.
+// Reading what the player sees: the one set of helpers for every kind of
+// screen a test holds, the emulated display itself or a Picture of a
+// presented frame or of a snapshot. A screen is anything with pixel(x, y)
+// giving colour indexes.
 
 #include <set>
 #include <string>
@@ -13,6 +16,19 @@ namespace xword::testing {
 
 using PixelSet = std::set<std::pair<int, int>>;
 
+// The height of a screen in pixels: the display's graphics screen, or a
+// picture's own.
+inline int screenHeightOf(const screen::Display&)
+{
+    return screen::kScreenHeightPx;
+}
+
+template <class Screen>
+int screenHeightOf(const Screen& picture)
+{
+    return picture.heightPx;
+}
+
 // A copy of the whole framebuffer, for comparing two pictures.
 inline std::vector<std::uint8_t> screenOf(const screen::Display& display)
 {
@@ -21,18 +37,31 @@ inline std::vector<std::uint8_t> screenOf(const screen::Display& display)
 }
 
 // Every pixel of the whole screen that has the given colour.
-inline PixelSet pixelsOfColour(const screen::Display& display, int colour)
+template <class Screen>
+PixelSet pixelsOfColour(const Screen& display, int colour)
 {
     PixelSet result;
-    for (int y = 0; y < screen::kScreenHeightPx; ++y)
+    for (int y = 0; y < screenHeightOf(display); ++y)
         for (int x = 0; x < screen::kScreenWidthPx; ++x)
             if (display.pixel(x, y) == colour)
                 result.insert({x, y});
     return result;
 }
 
+// How many pixels of the rectangle (x1,y1)-(x2,y2), corners included, have `colour`.
+template <class Screen>
+int countOfColour(const Screen& display, int colour, int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += display.pixel(x, y) == colour;
+    return n;
+}
+
 // The pixels of the given colour inside a screen rectangle, corners included.
-inline PixelSet pixelsOfColourIn(const screen::Display& display, int colour, int x1, int y1, int x2, int y2)
+template <class Screen>
+PixelSet pixelsOfColourIn(const Screen& display, int colour, int x1, int y1, int x2, int y2)
 {
     PixelSet result;
     for (int y = y1; y <= y2; ++y)
@@ -44,13 +73,15 @@ inline PixelSet pixelsOfColourIn(const screen::Display& display, int colour, int
 
 // The pixels of the given colour on the grid, inside its outer frame: the
 // cursor and the letters, away from the red logo and caption.
-inline PixelSet gridPixelsOfColour(const screen::Display& display, int colour)
+template <class Screen>
+PixelSet gridPixelsOfColour(const Screen& display, int colour)
 {
     return pixelsOfColourIn(display, colour, 11, 72, 324, 347);
 }
 
 // The colours found in the screen rectangle (x1, y1)-(x2, y2), corners included.
-inline std::set<int> coloursIn(const screen::Display& display, int x1, int y1, int x2, int y2)
+template <class Screen>
+std::set<int> coloursIn(const Screen& display, int x1, int y1, int x2, int y2)
 {
     std::set<int> result;
     for (int y = y1; y <= y2; ++y)
@@ -60,13 +91,15 @@ inline std::set<int> coloursIn(const screen::Display& display, int x1, int y1, i
 }
 
 // The colours of the character cells from (row, column) on, `length` cells.
-inline std::set<int> coloursOfCells(const screen::Display& display, int row, int column, int length)
+template <class Screen>
+std::set<int> coloursOfCells(const Screen& display, int row, int column, int length)
 {
     return coloursIn(display, (column - 1) * 8, (row - 1) * 16, (column - 1 + length) * 8 - 1, row * 16 - 1);
 }
 
 // True when the 8x16 cell at (row, column) shows `character` in `ink` on black.
-inline bool cellShows(const screen::Display& display, int row, int column, unsigned char character, int ink)
+template <class Screen>
+bool cellShows(const Screen& display, int row, int column, unsigned char character, int ink)
 {
     for (int line = 0; line < 16; ++line) {
         const std::uint8_t bits = screen::glyphRow(character, line);
@@ -81,7 +114,8 @@ inline bool cellShows(const screen::Display& display, int row, int column, unsig
 
 // The text shown from (row, column) on in `ink`, read back cell by cell;
 // '?' for a cell that shows no character in that colour.
-inline std::string textAt(const screen::Display& display, int row, int column, int length, int ink)
+template <class Screen>
+std::string textAt(const Screen& display, int row, int column, int length, int ink)
 {
     std::string text;
     for (int i = 0; i < length; ++i) {
