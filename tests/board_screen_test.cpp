@@ -24,17 +24,8 @@ namespace {
 using testing::GameHarness;
 using testing::PixelSet;
 
-// Screen row of a logical y in the board viewport: 59 + round(420 y / 479).
-int boardRow(double y)
-{
-    return 59 + static_cast<int>(std::nearbyint(420.0 * y / 479.0));
-}
-
-// Screen row of a logical y in the header band: round(55 y / 479).
-int headerRow(double y)
-{
-    return static_cast<int>(std::nearbyint(55.0 * y / 479.0));
-}
+using testing::boardRow;
+using testing::headerRow;
 
 // The board screen alone, on the cleared screen, as set-up draws it.
 struct BoardOnly : GameHarness {
@@ -161,7 +152,7 @@ TEST(BoardScreen, GridAreaIsExactlyTheBoardGeometry)
     const int innerTop = boardRow(16), innerBottom = boardRow(327);
     std::vector<int> horizontalRows;
     for (int k = 0; k <= 12; ++k)
-        horizontalRows.push_back(boardRow(39 + 24 * k));
+        horizontalRows.push_back(boardRow(39 + puzzle::kCellPitch * k));
     ASSERT_EQ(horizontalRows.back(), innerBottom);  // the thirteenth line lies on the inner frame
 
     const auto isBlackSquarePixel = [&](int x, int y) {
@@ -169,10 +160,10 @@ TEST(BoardScreen, GridAreaIsExactlyTheBoardGeometry)
             for (int c = 0; c < puzzle::kGridSize; ++c) {
                 if (!puzzle::isBlack(r, c))
                     continue;
-                const int left = c == 0 ? 12 : 11 + 24 * c;
-                const int right = c == 12 ? 323 : 35 + 24 * c;
-                const int top = r == 0 ? innerTop : boardRow(15 + 24 * r);
-                const int bottom = boardRow(39 + 24 * r);
+                const int left = c == 0 ? 12 : 11 + puzzle::kCellPitch * c;
+                const int right = c == 12 ? 323 : 35 + puzzle::kCellPitch * c;
+                const int top = r == 0 ? innerTop : boardRow(15 + puzzle::kCellPitch * r);
+                const int bottom = boardRow(39 + puzzle::kCellPitch * r);
                 if (x > left && x < right && y > top && y < bottom)
                     return true;
             }
@@ -216,7 +207,7 @@ TEST(BoardScreen, TwelveVerticalAndThirteenHorizontalLines)
     }
     std::vector<int> expectedColumns;
     for (int k = 0; k < 12; ++k)
-        expectedColumns.push_back(35 + 24 * k);
+        expectedColumns.push_back(35 + puzzle::kCellPitch * k);
     EXPECT_EQ(fullColumns, expectedColumns);
     // The right edge, x = 323 and 324, is the frame alone; column 322 left
     // of it is grey in every white square of column 12.
@@ -224,7 +215,7 @@ TEST(BoardScreen, TwelveVerticalAndThirteenHorizontalLines)
         EXPECT_EQ(board.at(323, y), screen::kBlack);
         EXPECT_EQ(board.at(324, y), screen::kBlack);
     }
-    EXPECT_EQ(board.at(322, boardRow(15 + 24 * 2 + 12)), screen::kLightGrey);
+    EXPECT_EQ(board.at(322, boardRow(15 + puzzle::kCellPitch * 2 + 12)), screen::kLightGrey);
 
     std::vector<int> fullRows;
     for (int y = innerTop + 1; y <= innerBottom; ++y) {
@@ -236,7 +227,7 @@ TEST(BoardScreen, TwelveVerticalAndThirteenHorizontalLines)
     }
     std::vector<int> expectedRows;
     for (int k = 0; k <= 12; ++k)
-        expectedRows.push_back(boardRow(39 + 24 * k));
+        expectedRows.push_back(boardRow(39 + puzzle::kCellPitch * k));
     EXPECT_EQ(fullRows, expectedRows);
 }
 
@@ -246,8 +237,8 @@ TEST(BoardScreen, BlackSquaresFilledAndWhiteCellsGrey)
     for (int r = 0; r < puzzle::kGridSize; ++r) {
         for (int c = 0; c < puzzle::kGridSize; ++c) {
             // A point deep inside the square, clear of any clue number.
-            const int x = 11 + 24 * c + 12;
-            const int y = boardRow(15 + 24 * r + 16);
+            const int x = 11 + puzzle::kCellPitch * c + 12;
+            const int y = boardRow(15 + puzzle::kCellPitch * r + 16);
             EXPECT_EQ(board.at(x, y), puzzle::isBlack(r, c) ? screen::kBlack : screen::kLightGrey)
                 << "row " << r << " column " << c;
             // And at its seed.
@@ -281,8 +272,8 @@ TEST(BoardScreen, EachClueNumberStartsAtItsColumnOnTheBoard)
             // The number stands in the square that carries it.
             const puzzle::Square square = puzzle::squareOf(puzzle::cellOfClueNumber(number.number));
             EXPECT_EQ(square.row, row) << "number " << number.number;
-            EXPECT_GE(number.x, 11 + 24 * square.column) << "number " << number.number;
-            EXPECT_LE(number.x, 14 + 24 * square.column) << "number " << number.number;
+            EXPECT_GE(number.x, 11 + puzzle::kCellPitch * square.column) << "number " << number.number;
+            EXPECT_LE(number.x, 14 + puzzle::kCellPitch * square.column) << "number " << number.number;
         }
     }
     // 46 starts on the grid line x = 227 itself, its first pixel on the line.

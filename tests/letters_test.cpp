@@ -23,10 +23,7 @@ namespace {
 using screen::HostKeyCode;
 using testing::SetUpGame;
 
-int boardRow(double y)
-{
-    return 59 + static_cast<int>(std::nearbyint(420.0 * y / 479.0));
-}
+using testing::boardRow;
 
 // The letter glyphs, A to Z, with their ink columns from the anchor.
 struct GlyphCase {
@@ -76,8 +73,8 @@ CellBox boxOf(int cell)
 {
     const puzzle::Square square = puzzle::squareOf(cell);
     const int r = square.row, c = square.column;
-    return {c == 0 ? 12 : 11 + 24 * c, c == 12 ? 323 : 35 + 24 * c, r == 0 ? boardRow(16) : boardRow(15 + 24 * r),
-            boardRow(39 + 24 * r)};
+    return {c == 0 ? 12 : 11 + puzzle::kCellPitch * c, c == 12 ? 323 : 35 + puzzle::kCellPitch * c, r == 0 ? boardRow(16) : boardRow(15 + puzzle::kCellPitch * r),
+            boardRow(39 + puzzle::kCellPitch * r)};
 }
 
 std::size_t at(int x, int y)

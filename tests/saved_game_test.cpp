@@ -31,11 +31,7 @@ using screen::kYellow;
 using testing::Picture;
 using testing::saveFileBytes;
 
-// The board viewport's mapping of logical y onto screen rows.
-int boardRow(double y)
-{
-    return 59 + static_cast<int>(std::nearbyint(420.0 * y / 479.0));
-}
+using testing::boardRow;
 
 struct CellArea {
     int x1, y1, x2, y2;

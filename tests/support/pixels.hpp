@@ -4,17 +4,35 @@
 // presented frame or of a snapshot. A screen is anything with pixel(x, y)
 // giving colour indexes.
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "puzzle/geometry.hpp"
 #include "screen/display.hpp"
 #include "screen/font.hpp"
 
 namespace xword::testing {
 
 using PixelSet = std::set<std::pair<int, int>>;
+
+// Screen row of a logical y in the board viewport: 59 + round(420 y / 479),
+// worked out here from the two areas' rows, apart from the display's own
+// mapping.
+inline int boardRow(double y)
+{
+    const double rows = puzzle::kBoardViewportBottomPx - puzzle::kBoardViewportTopPx;
+    return puzzle::kBoardViewportTopPx + static_cast<int>(std::nearbyint(rows * y / puzzle::kLogicalCorner.y));
+}
+
+// Screen row of a logical y in the header band: round(55 y / 479).
+inline int headerRow(double y)
+{
+    const double rows = puzzle::kHeaderBandBottomPx - puzzle::kHeaderBandTopPx;
+    return puzzle::kHeaderBandTopPx + static_cast<int>(std::nearbyint(rows * y / puzzle::kLogicalCorner.y));
+}
 
 // The height of a screen in pixels: the display's graphics screen, or a
 // picture's own.
