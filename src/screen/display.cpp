@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/number.hpp"
+
 namespace xword::screen {
 
 namespace {
@@ -286,12 +288,10 @@ bool Display::print(std::string_view text, LineEnd end)
 
 bool Display::printNumber(int value, LineEnd end)
 {
-    if (value < -32768 || value > 32767)
+    const std::optional<std::string> text = formatNumber(value);
+    if (!text)
         return trap_.fail(kOverflow);
-    std::string text = value < 0 ? "-" : " ";
-    text += std::to_string(value < 0 ? -value : value);
-    text += ' ';
-    return print(text, end);
+    return print(*text, end);
 }
 
 bool Display::printNumberTwoColumns(int value)

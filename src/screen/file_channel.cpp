@@ -7,6 +7,8 @@
 #include <random>
 #include <unistd.h>
 
+#include "screen/number.hpp"
+
 namespace xword::screen {
 
 int FileSystem::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
@@ -163,12 +165,10 @@ bool FileChannel::writeNumberLine(int channel, int value)
 {
     if (!checkChannel(channel, Writing))
         return false;
-    if (value < -32768 || value > 32767)
+    const std::optional<std::string> text = formatNumber(value);
+    if (!text)
         return trap_.fail(kOverflow);
-    std::string line = value < 0 ? "-" : " ";
-    line += std::to_string(value < 0 ? -value : value);
-    line += " \r\n";
-    return writeBytes(line);
+    return writeBytes(*text + "\r\n");
 }
 
 bool FileChannel::readLine(int channel, std::string& line)
