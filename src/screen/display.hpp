@@ -15,8 +15,10 @@
 // - FloodFill (fill.hpp): the fill of the graphics statements and pen strings.
 //
 // The units (screen pixels, logical coordinates, rows and columns from 1) are
-// those of units.hpp. Selecting the graphics mode puts every piece back into
-// its start state, which is the state each piece is constructed in.
+// those of units.hpp. Each piece is constructed in its start state, and
+// selecting the graphics mode puts the picture, the graphics state, the pen
+// and the text cursor and colours back into it; the text mode's cells and the
+// pen variables stay.
 
 #include <cstdint>
 #include <span>
