@@ -271,16 +271,16 @@ bool Display::setTextPosition(int row, int column)
     return true;
 }
 
-// A form feed clears the screen, the graphics state with it, so the text
-// screen prints the runs between form feeds and the display clears between.
+// A form feed clears the screen, the graphics state with it: the text screen
+// stops at one, and the display clears the screen and prints on after it.
 bool Display::print(std::string_view text, LineEnd end)
 {
-    for (std::size_t formFeed = text.find('\f'); formFeed != std::string_view::npos; formFeed = text.find('\f')) {
-        text_.print(text.substr(0, formFeed), mode_, framebuffer_);
+    std::size_t printed = text_.print(text, mode_, framebuffer_);
+    while (printed < text.size()) {
         clearScreen();
-        text.remove_prefix(formFeed + 1);
+        text.remove_prefix(printed + 1);
+        printed = text_.print(text, mode_, framebuffer_);
     }
-    text_.print(text, mode_, framebuffer_);
     if (end == LineEnd::Yes)
         text_.lineEnd(mode_, framebuffer_);
     return true;

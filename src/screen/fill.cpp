@@ -20,7 +20,7 @@ void FloodFill::paint(Framebuffer& framebuffer, Rect clip, Pixel seed, int paint
     if (!clip.contains(seed.x, seed.y) || framebuffer.pixel(seed.x, seed.y) == border)
         return;
 
-    const auto at = [&framebuffer](int x, int y) -> std::uint8_t& { return framebuffer.row(y)[static_cast<std::size_t>(x)]; };
+    const auto at = [&framebuffer](int x, int y) -> std::uint8_t& { return framebuffer.at(x, y); };
     // Paints the run through (x, y) and returns its extent; `changed` tells
     // whether any of its pixels had another colour.
     const auto paintRun = [&](int x, int y, int& left, int& right) {

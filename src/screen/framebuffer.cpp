@@ -45,6 +45,8 @@ void Framebuffer::fillRect(long long x0, long long y0, long long x1, long long y
 // coordinate lies inside the clip rectangle are visited, however long the line.
 void Framebuffer::drawLine(long long x0, long long y0, long long x1, long long y1, int colour, const Rect& clip)
 {
+    // A copy, which the pixel writes cannot touch, so that it stays in registers.
+    const Rect bounds = clip;
     x0 = clampCoordinate(x0);
     y0 = clampCoordinate(y0);
     x1 = clampCoordinate(x1);
@@ -58,8 +60,8 @@ void Framebuffer::drawLine(long long x0, long long y0, long long x1, long long y
     const long long minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const long long majorStart = xMajor ? x0 : y0;
     const long long minorStart = xMajor ? y0 : x0;
-    const long long low = xMajor ? clip.x1 : clip.y1;
-    const long long high = xMajor ? clip.x2 : clip.y2;
+    const long long low = xMajor ? bounds.x1 : bounds.y1;
+    const long long high = xMajor ? bounds.x2 : bounds.y2;
 
     // Steps i in [0, major] whose major coordinate lies in [low, high].
     long long first = 0;
@@ -76,17 +78,10 @@ void Framebuffer::drawLine(long long x0, long long y0, long long x1, long long y
         const long long a = majorStart + majorStep * i;
         const long long b = minorStart + minorStep * offset;
         if (xMajor)
-            putPixel(a, b, colour, clip);
+            putPixel(a, b, colour, bounds);
         else
-            putPixel(b, a, colour, clip);
+            putPixel(b, a, colour, bounds);
     }
-}
-
-void Framebuffer::drawGlyph(std::uint8_t character, Pixel topLeft, std::uint8_t ink)
-{
-    for (int line = 0; line < kGlyphHeightPx; ++line)
-        expandGlyphRow(character, line, ink, 0, row(topLeft.y + line).data() + topLeft.x);
-    changed_ = true;
 }
 
 void Framebuffer::scrollUp(int topPx, int heightPx, int distancePx)

@@ -27,13 +27,9 @@ public:
     }
     std::span<const std::uint8_t> pixels() const { return pixels_; }
 
-    // The pixels of screen row y (0..479), for painters that work a run at a
+    // The pixel at a point on the screen, for painters that work a run at a
     // time; they raise the changed flag themselves.
-    std::span<std::uint8_t, kScreenWidthPx> row(int y)
-    {
-        return std::span<std::uint8_t, kScreenWidthPx>(pixels_.data() + static_cast<std::size_t>(y) * kScreenWidthPx,
-                                                       kScreenWidthPx);
-    }
+    std::uint8_t& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + static_cast<std::size_t>(x)]; }
 
     // Paints the whole screen black.
     void clear();
@@ -44,8 +40,14 @@ public:
     // Draws a line with both end points included, clipped.
     void drawLine(long long x0, long long y0, long long x1, long long y1, int colour, const Rect& clip);
     // Writes an 8x16 glyph, `ink` on black, with its top-left corner at a
-    // pixel; the cell lies wholly on the screen.
-    void drawGlyph(std::uint8_t character, Pixel topLeft, std::uint8_t ink);
+    // pixel; the cell lies wholly on the screen. (Inline: every printed
+    // character of the graphics mode comes here.)
+    void drawGlyph(std::uint8_t character, Pixel topLeft, std::uint8_t ink)
+    {
+        for (int line = 0; line < kGlyphHeightPx; ++line)
+            expandGlyphRow(character, line, ink, 0, &at(topLeft.x, topLeft.y + line));
+        changed_ = true;
+    }
     // Moves the band of `heightPx` rows from row `topPx` up by `distancePx`
     // rows; the rows it leaves at the bottom of the band turn black.
     void scrollUp(int topPx, int heightPx, int distancePx);

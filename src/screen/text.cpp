@@ -36,26 +36,15 @@ void TextScreen::setColours(int foreground, int background)
     attribute_ = static_cast<std::uint8_t>(16 * (background & 7) + foreground);
 }
 
-int TextScreen::rows(Mode mode)
-{
-    return mode == Mode::Graphics ? kGraphicsTextRows : kTextModeRows;
-}
-
-void TextScreen::moveTo(int row, int column)
-{
-    row_ = row;
-    column_ = column;
-}
-
 void TextScreen::home()
 {
     moveTo(1, 1);
 }
 
-void TextScreen::print(std::string_view text, Mode mode, Framebuffer& framebuffer)
+std::size_t TextScreen::print(std::string_view text, Mode mode, Framebuffer& framebuffer)
 {
-    for (const char byte : text) {
-        const auto code = static_cast<std::uint8_t>(byte);
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto code = static_cast<std::uint8_t>(text[index]);
         switch (code) {
         case 7:  // bell: silent
             break;
@@ -71,6 +60,8 @@ void TextScreen::print(std::string_view text, Mode mode, Framebuffer& framebuffe
         case 11:
             home();
             break;
+        case 12:
+            return index;
         case 28:
             column_ = std::min(column_ + 1, kTextColumns);
             break;
@@ -88,6 +79,7 @@ void TextScreen::print(std::string_view text, Mode mode, Framebuffer& framebuffe
             break;
         }
     }
+    return text.size();
 }
 
 // Writes one character at the cursor and advances it. A character that would

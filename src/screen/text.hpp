@@ -22,6 +22,7 @@
 // which reports a bad one.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -60,13 +61,18 @@ public:
     int row() const { return row_; }
     int column() const { return column_; }
     // The number of rows in a mode.
-    static int rows(Mode mode);
-    void moveTo(int row, int column);
+    static int rows(Mode mode) { return mode == Mode::Graphics ? kGraphicsTextRows : kTextModeRows; }
+    void moveTo(int row, int column)
+    {
+        row_ = row;
+        column_ = column;
+    }
 
-    // Prints text at the cursor, control characters moving the cursor. A form
-    // feed clears more than the cells (the display's graphics state too), so
-    // the display prints the text between form feeds and clears itself.
-    void print(std::string_view text, Mode mode, Framebuffer& framebuffer);
+    // Prints text at the cursor, control characters moving the cursor, up to
+    // the first form feed; returns the number of characters printed. A form
+    // feed clears more than the cells (the graphics state too), so the
+    // display clears the screen for it and prints on after it.
+    std::size_t print(std::string_view text, Mode mode, Framebuffer& framebuffer);
     // Moves the cursor to column 1 of the next row, scrolling on the last rows.
     void lineEnd(Mode mode, Framebuffer& framebuffer);
     // Blanks every cell of the mode (in the graphics mode the whole picture)
