@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 
+#include "screen/font.hpp"
 #include "screen/units.hpp"
 
 namespace xword::screen {

@@ -8,10 +8,12 @@
 // - Its text is a minus sign or a blank, the decimal digits and a blank:
 //   " 37 ", "-5 ", " 0 ". The screen and the save file show the same text.
 // - A field of a file reads as a decimal number: blanks, an optional sign,
-//   digits with an optional decimal point and fraction digits. It is rounded
-//   to the nearest integer, halves to even (" 2.5 " reads as 2, " 3.5 " as
-//   4). What follows the number is ignored ("12abc" reads as 12, "1e3" as 1,
-//   "0x10" as 0); a field that does not start with a number reads as 0.
+//   digits, and an optional decimal point with fraction digits; one digit on
+//   either side of the point is enough (".5" and "5." are numbers). It is
+//   rounded to the nearest integer, halves to even (" 2.5 " reads as 2,
+//   " 3.5 " as 4). What follows the number is ignored ("12abc" reads as 12,
+//   "1e3" as 1, "0x10" as 0); a field that does not start with a number
+//   reads as 0.
 
 #include <optional>
 #include <string>
