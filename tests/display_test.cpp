@@ -34,6 +34,38 @@ TEST_F(DisplayTest, SelectingGraphicsModeGivesTheStartState)
     EXPECT_EQ(display.textRow(), 1);
 }
 
+TEST_F(DisplayTest, SelectingGraphicsModeStartsAsAFreshDisplayDoes)
+{
+    // Everything the graphics state, the text screen and the pen hold, moved
+    // away from the start: viewport, window, pen scale, angle and fraction,
+    // colours, cursor.
+    display.setViewport(10, 10, 100, 100, kRed, kBlue);
+    display.setLogicalWindow(0, 0, 1, 1);
+    display.drawPen("s8 ta45 r3 c2");
+    display.setColour(kCyan);
+    display.setTextPosition(7, 9);
+    display.print("x");
+    display.selectGraphicsMode();
+
+    ErrorTrap freshTrap;
+    Display fresh{freshTrap};
+    for (Display* each : {&display, &fresh}) {
+        each->drawPen("ta45 r7 d2");
+        each->plotPoint({3, 40});
+        each->drawLine({50, 60}, {70, 65}, kDefaultColour, Shape::Box);
+        each->print("Hi", LineEnd::Yes);
+        each->drawPen("r5");
+    }
+    EXPECT_EQ(testing::screenOf(display), testing::screenOf(fresh));
+    EXPECT_EQ(display.lastPoint(), fresh.lastPoint());
+    EXPECT_EQ(display.textRow(), fresh.textRow());
+    EXPECT_EQ(display.textColumn(), fresh.textColumn());
+    EXPECT_EQ(display.viewportBottomRight(), fresh.viewportBottomRight());
+    EXPECT_EQ(display.pixel(3, 40), kWhite);
+    EXPECT_EQ(display.pixel(50, 60), kWhite);
+    EXPECT_TRUE(testing::cellShows(display, 1, 1, 'H', kWhite));
+}
+
 struct MappingCase {
     int viewportY1, viewportY2;
     Point logical;

@@ -108,6 +108,30 @@ TEST_F(TextTest, PrintBlanksTakesTheCountModuloEighty)
     }
 }
 
+TEST_F(TextTest, AFormFeedClearsTheScreenAndPrintingGoesOnAtTheTop)
+{
+    display.setViewport(100, 100, 300, 200, kLightGrey);
+    display.drawPen("s8 c4 r10");
+    display.setColour(kYellow);
+    display.setTextPosition(5, 10);
+    display.print("ab\fcd");
+    EXPECT_EQ(textAt(display, 1, 1, 2, kYellow), "cd");
+    EXPECT_EQ(display.textRow(), 1);
+    EXPECT_EQ(display.textColumn(), 3);
+    EXPECT_EQ(testing::pixelsOfColour(display, kYellow), testing::pixelsOfColourIn(display, kYellow, 0, 0, 15, 15));
+    EXPECT_EQ(display.pixel(150, 150), 0);
+    // The graphics state starts afresh too, at the middle of the screen.
+    EXPECT_EQ(display.lastPoint(), (Pixel{320, 240}));
+    EXPECT_EQ(display.penScale(), 4);
+    EXPECT_EQ(display.currentDrawingColour(), kYellow);
+
+    display.selectTextMode();
+    display.setColours(kWhite, kBlue);
+    display.print("x\f\fy");
+    EXPECT_EQ(display.textCell(1, 1), (TextCell{'y', 16 * kBlue + kWhite}));
+    EXPECT_EQ(display.textCell(1, 2), (TextCell{' ', 16 * kBlue + kWhite}));
+}
+
 TEST_F(TextTest, TextModeCellsTakeCharacterAndAttribute)
 {
     display.selectTextMode();

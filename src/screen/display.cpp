@@ -1,67 +1,73 @@
-// Modes, viewport, logical window, points, lines and boxes.
+// The display's statements: arguments checked, then handed to its pieces.
+
+#include "screen/display.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "screen/display.hpp"
-#include "screen/font.hpp"
+#include "screen/number.hpp"
 
 namespace xword::screen {
 
 namespace {
 
-// Coordinates far outside the screen are pulled in to a range where pixel
-// arithmetic cannot overflow; nothing out there is ever drawn.
-constexpr long long kCoordinateLimit = 1LL << 24;
-
-long long clampCoordinate(long long value)
+bool isColour(int colour)
 {
-    return std::clamp(value, -kCoordinateLimit, kCoordinateLimit);
+    return colour >= 0 && colour <= 15;
 }
 
-long long roundToPixel(double value)
+bool isColourOrDefault(int colour)
 {
-    if (!std::isfinite(value))
-        return value > 0 ? kCoordinateLimit : -kCoordinateLimit;
-    const double clamped = std::clamp(value, -static_cast<double>(kCoordinateLimit), static_cast<double>(kCoordinateLimit));
-    return static_cast<long long>(std::nearbyint(clamped));
+    return isColour(colour) || colour == kDefaultColour;
 }
+
+// The graphics screen as pen strings see it: whole screen pixels, drawn in
+// the framebuffer and clipped to the viewport.
+class ScreenCanvas final : public PenCanvas {
+public:
+    ScreenCanvas(Framebuffer& framebuffer, GraphicsState& graphics, FloodFill& fill)
+        : framebuffer_(framebuffer)
+        , graphics_(graphics)
+        , fill_(fill)
+    {
+    }
+
+    Pixel lastPoint() const override { return graphics_.lastPoint(); }
+    void moveLastPoint(long long x, long long y) override { graphics_.setLastPixel(x, y); }
+    int drawingColour() const override { return graphics_.drawingColour(); }
+    void setDrawingColour(int colour) override { graphics_.setDrawingColour(colour); }
+    void drawLine(long long x0, long long y0, long long x1, long long y1, int colour) override
+    {
+        framebuffer_.drawLine(x0, y0, x1, y1, colour, graphics_.viewport());
+    }
+    void paint(Pixel seed, int paint, int border) override { fill_.paint(framebuffer_, graphics_.viewport(), seed, paint, border); }
+
+private:
+    Framebuffer& framebuffer_;
+    GraphicsState& graphics_;
+    FloodFill& fill_;
+};
 
 }  // namespace
 
 Display::Display(ErrorTrap& trap)
     : trap_(trap)
 {
-    fillStack_.reserve(1024);
-    selectGraphicsMode();
 }
 
 void Display::selectGraphicsMode()
 {
     mode_ = Mode::Graphics;
-    pixels_.fill(0);
-    viewport_ = Rect{};
-    viewportSet_ = false;
-    windowOn_ = false;
-    foreground_ = 15;
-    drawingColour_ = 15;
-    textAttribute_ = 0x07;
-    textRow_ = 1;
-    textColumn_ = 1;
-    setLastPixel(320, 240);
-    resetPen();
-    changed_ = true;
+    framebuffer_.clear();
+    graphics_ = GraphicsState{};
+    text_.startGraphicsMode();
+    pen_ = PenState{};
 }
 
 void Display::selectTextMode()
 {
     mode_ = Mode::Text;
-    textAttribute_ = 0x07;
-    foreground_ = 7;
-    cells_.fill(TextCell{' ', textAttribute_});
-    textRow_ = 1;
-    textColumn_ = 1;
-    changed_ = true;
+    text_.startTextMode();
 }
 
 bool Display::graphicsOnly()
@@ -69,15 +75,16 @@ bool Display::graphicsOnly()
     return mode_ == Mode::Graphics || trap_.fail(kIllegalFunctionCall);
 }
 
-bool Display::validColour(int colour, bool allowDefault) const
+void Display::moveLastPoint(Point point)
 {
-    return (colour >= 0 && colour <= 15) || (allowDefault && colour == kDefaultColour);
+    graphics_.setLastPoint(point);
+    pen_.centreFraction();
 }
 
-void Display::resetPen()
+void Display::restartPenAt(Pixel pixel)
 {
-    penScale_ = 4;
-    penAngle_ = 0;
+    graphics_.setLastPixel(pixel.x, pixel.y);
+    pen_ = PenState{};
 }
 
 bool Display::setViewport(int x1, int y1, int x2, int y2, int fill, int border)
@@ -88,30 +95,25 @@ bool Display::setViewport(int x1, int y1, int x2, int y2, int fill, int border)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
+    const Rect rectangle{x1, y1, x2, y2};
     const bool onScreen = x1 >= 0 && y1 >= 0 && x2 < kScreenWidthPx && y2 < kScreenHeightPx;
-    if (!onScreen || x1 == x2 || y1 == y2 || !validColour(fill, true) || !validColour(border, true))
+    if (!onScreen || x1 == x2 || y1 == y2 || !isColourOrDefault(fill) || !isColourOrDefault(border))
         return trap_.fail(kIllegalFunctionCall);
 
-    viewport_ = Rect{x1, y1, x2, y2};
-    viewportSet_ = true;
-    recomputeWindowScale();
+    graphics_.setViewport(rectangle);
     if (fill != kDefaultColour) {
-        drawingColour_ = fill;
-        fillRect(x1, y1, x2, y2, fill);
+        framebuffer_.fillRect(x1, y1, x2, y2, fill, rectangle);
+        graphics_.setDrawingColour(fill);
     }
     if (border != kDefaultColour) {
         // The border lies one pixel outside the viewport, on the screen only.
-        const Rect clip = viewport_;
-        viewport_ = Rect{};
-        rasterLine(x1 - 1, y1 - 1, x2 + 1, y1 - 1, border);
-        rasterLine(x1 - 1, y2 + 1, x2 + 1, y2 + 1, border);
-        rasterLine(x1 - 1, y1 - 1, x1 - 1, y2 + 1, border);
-        rasterLine(x2 + 1, y1 - 1, x2 + 1, y2 + 1, border);
-        viewport_ = clip;
-        drawingColour_ = border;
+        framebuffer_.drawLine(x1 - 1, y1 - 1, x2 + 1, y1 - 1, border, kWholeScreen);
+        framebuffer_.drawLine(x1 - 1, y2 + 1, x2 + 1, y2 + 1, border, kWholeScreen);
+        framebuffer_.drawLine(x1 - 1, y1 - 1, x1 - 1, y2 + 1, border, kWholeScreen);
+        framebuffer_.drawLine(x2 + 1, y1 - 1, x2 + 1, y2 + 1, border, kWholeScreen);
+        graphics_.setDrawingColour(border);
     }
-    moveToViewportCentre();
-    resetPen();
+    restartPenAt(rectangle.centre());
     return true;
 }
 
@@ -119,11 +121,8 @@ bool Display::resetViewport()
 {
     if (!graphicsOnly())
         return false;
-    viewport_ = Rect{};
-    viewportSet_ = false;
-    recomputeWindowScale();
-    setLastPixel(320, 240);
-    resetPen();
+    graphics_.resetViewport();
+    restartPenAt(kScreenCentre);
     return true;
 }
 
@@ -137,73 +136,21 @@ bool Display::setLogicalWindow(double x1, double y1, double x2, double y2)
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2 || !std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
         return trap_.fail(kIllegalFunctionCall);
-    windowOn_ = true;
-    windowX1_ = x1;
-    windowY1_ = y1;
-    windowX2_ = x2;
-    windowY2_ = y2;
-    recomputeWindowScale();
-    lastLogical_ = toLogical(lastPoint_);
+    graphics_.setLogicalWindow(x1, y1, x2, y2);
     return true;
-}
-
-void Display::recomputeWindowScale()
-{
-    if (!windowOn_)
-        return;
-    // Each factor is held as a double; pixels are rounded half to even.
-    scaleX_ = static_cast<double>(viewport_.x2 - viewport_.x1) / (windowX2_ - windowX1_);
-    scaleY_ = static_cast<double>(viewport_.y2 - viewport_.y1) / (windowY2_ - windowY1_);
-}
-
-Pixel Display::toPixel(Point point) const
-{
-    if (windowOn_) {
-        return {static_cast<int>(viewport_.x1 + roundToPixel((point.x - windowX1_) * scaleX_)),
-                static_cast<int>(viewport_.y1 + roundToPixel((point.y - windowY1_) * scaleY_))};
-    }
-    return {static_cast<int>(viewport_.x1 + roundToPixel(point.x)), static_cast<int>(viewport_.y1 + roundToPixel(point.y))};
-}
-
-Point Display::toLogical(Pixel pixel) const
-{
-    if (windowOn_) {
-        return {windowX1_ + (pixel.x - viewport_.x1) / scaleX_, windowY1_ + (pixel.y - viewport_.y1) / scaleY_};
-    }
-    return {static_cast<double>(pixel.x - viewport_.x1), static_cast<double>(pixel.y - viewport_.y1)};
-}
-
-void Display::moveToViewportCentre()
-{
-    setLastPixel(viewport_.x1 + (viewport_.x2 - viewport_.x1 + 1) / 2, viewport_.y1 + (viewport_.y2 - viewport_.y1 + 1) / 2);
-}
-
-void Display::setLastPoint(Point point)
-{
-    lastLogical_ = point;
-    lastPoint_ = toPixel(point);
-    penFractionX_ = 128;
-    penFractionY_ = 128;
-}
-
-void Display::setLastPixel(long long x, long long y)
-{
-    lastPoint_ = {static_cast<int>(clampCoordinate(x)), static_cast<int>(clampCoordinate(y))};
-    lastLogical_ = toLogical(lastPoint_);
-    penFractionX_ = 128;
-    penFractionY_ = 128;
 }
 
 bool Display::plotPoint(Point point, int colour)
 {
     if (!graphicsOnly())
         return false;
-    if (!validColour(colour, true))
+    if (!isColourOrDefault(colour))
         return trap_.fail(kIllegalFunctionCall);
-    const int ink = resolveColour(colour);
-    setLastPoint(point);
-    putPixel(lastPoint_.x, lastPoint_.y, ink);
-    drawingColour_ = ink;
+    const int ink = inkOf(colour);
+    moveLastPoint(point);
+    const Pixel at = graphics_.lastPoint();
+    framebuffer_.putPixel(at.x, at.y, ink, graphics_.viewport());
+    graphics_.setDrawingColour(ink);
     return true;
 }
 
@@ -211,173 +158,167 @@ bool Display::drawLine(Point from, Point to, int colour, Shape shape)
 {
     if (!graphicsOnly())
         return false;
-    if (!validColour(colour, true))
+    if (!isColourOrDefault(colour))
         return trap_.fail(kIllegalFunctionCall);
-    const int ink = resolveColour(colour);
-    const Pixel a = toPixel(from);
-    const Pixel b = toPixel(to);
+    const int ink = inkOf(colour);
+    const Pixel a = graphics_.toPixel(from);
+    const Pixel b = graphics_.toPixel(to);
+    const Rect& clip = graphics_.viewport();
     switch (shape) {
     case Shape::Line:
-        rasterLine(a.x, a.y, b.x, b.y, ink);
+        framebuffer_.drawLine(a.x, a.y, b.x, b.y, ink, clip);
         break;
     case Shape::Box:
-        rasterLine(a.x, a.y, b.x, a.y, ink);
-        rasterLine(a.x, b.y, b.x, b.y, ink);
-        rasterLine(a.x, a.y, a.x, b.y, ink);
-        rasterLine(b.x, a.y, b.x, b.y, ink);
+        framebuffer_.drawLine(a.x, a.y, b.x, a.y, ink, clip);
+        framebuffer_.drawLine(a.x, b.y, b.x, b.y, ink, clip);
+        framebuffer_.drawLine(a.x, a.y, a.x, b.y, ink, clip);
+        framebuffer_.drawLine(b.x, a.y, b.x, b.y, ink, clip);
         break;
     case Shape::FilledBox:
-        fillRect(a.x, a.y, b.x, b.y, ink);
+        framebuffer_.fillRect(a.x, a.y, b.x, b.y, ink, clip);
         break;
     }
-    setLastPoint(to);
-    drawingColour_ = ink;
+    moveLastPoint(to);
+    graphics_.setDrawingColour(ink);
     return true;
 }
 
 bool Display::drawLineFromLastPoint(Point offset, Point to, int colour, Shape shape)
 {
-    return drawLine({lastLogical_.x + offset.x, lastLogical_.y + offset.y}, to, colour, shape);
+    const Point last = graphics_.lastPointLogical();
+    return drawLine({last.x + offset.x, last.y + offset.y}, to, colour, shape);
+}
+
+bool Display::floodFill(Point seed, int paint, int border)
+{
+    if (!graphicsOnly())
+        return false;
+    if (!isColour(paint) || !isColourOrDefault(border))
+        return trap_.fail(kIllegalFunctionCall);
+    moveLastPoint(seed);
+    graphics_.setDrawingColour(paint);
+    fill_.paint(framebuffer_, graphics_.viewport(), graphics_.lastPoint(), paint, border == kDefaultColour ? paint : border);
+    return true;
+}
+
+bool Display::floodFillFromLastPoint(Point offset, int paint, int border)
+{
+    const Point last = graphics_.lastPointLogical();
+    return floodFill({last.x + offset.x, last.y + offset.y}, paint, border);
 }
 
 bool Display::clearViewport()
 {
     if (!graphicsOnly())
         return false;
-    if (!viewportSet_) {
+    if (!graphics_.viewportSet()) {
         clearScreen();
         return true;
     }
-    fillRect(viewport_.x1, viewport_.y1, viewport_.x2, viewport_.y2, 0);
-    moveToViewportCentre();
-    resetPen();
-    drawingColour_ = foreground_;
+    const Rect& viewport = graphics_.viewport();
+    framebuffer_.fillRect(viewport.x1, viewport.y1, viewport.x2, viewport.y2, 0, viewport);
+    restartPenAt(viewport.centre());
+    graphics_.setDrawingColour(text_.foreground());
     return true;
 }
 
+// In the graphics mode the last point goes back to the middle of the screen,
+// whatever the viewport, and drawing goes back to the foreground.
 void Display::clearScreen()
 {
-    if (mode_ == Mode::Text) {
-        cells_.fill(TextCell{' ', textAttribute_});
-    } else {
-        pixels_.fill(0);
-        setLastPixel(320, 240);
-        resetPen();
-        drawingColour_ = foreground_;
-    }
-    textRow_ = 1;
-    textColumn_ = 1;
-    changed_ = true;
-}
-
-void Display::putPixel(long long x, long long y, int colour)
-{
-    if (!viewport_.contains(x, y))
+    text_.clear(mode_, framebuffer_);
+    if (mode_ == Mode::Text)
         return;
-    pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(colour);
-    changed_ = true;
+    restartPenAt(kScreenCentre);
+    graphics_.setDrawingColour(text_.foreground());
 }
 
-void Display::fillRect(long long x0, long long y0, long long x1, long long y1, int colour)
+bool Display::drawPen(std::string_view commands)
 {
-    if (x0 > x1)
-        std::swap(x0, x1);
-    if (y0 > y1)
-        std::swap(y0, y1);
-    x0 = std::max<long long>(x0, viewport_.x1);
-    y0 = std::max<long long>(y0, viewport_.y1);
-    x1 = std::min<long long>(x1, viewport_.x2);
-    y1 = std::min<long long>(y1, viewport_.y2);
-    if (x0 > x1 || y0 > y1)
-        return;
-    for (long long y = y0; y <= y1; ++y)
-        std::fill_n(&pixels_[static_cast<std::size_t>(y * kScreenWidthPx + x0)], x1 - x0 + 1, static_cast<std::uint8_t>(colour));
-    changed_ = true;
+    if (!graphicsOnly())
+        return false;
+    ScreenCanvas canvas(framebuffer_, graphics_, fill_);
+    return runPenString(commands, pen_, penVariables_, canvas) || trap_.fail(kIllegalFunctionCall);
 }
 
-// Draws the line with both end points included, clipped to the viewport.
-//
-// The pixels are those of the usual midpoint rule: along the major axis every
-// step is taken, and at step i the minor coordinate is
-//   minor0 + sign * floor((2 * i * |dMinor| + |dMajor|) / (2 * |dMajor|)),
-// which is exact at both ends. Being a closed form, only the steps whose major
-// coordinate lies inside the viewport are visited, however long the line.
-void Display::rasterLine(long long x0, long long y0, long long x1, long long y1, int colour)
+std::string Display::penVariableReference(const std::int16_t& variable)
 {
-    x0 = clampCoordinate(x0);
-    y0 = clampCoordinate(y0);
-    x1 = clampCoordinate(x1);
-    y1 = clampCoordinate(y1);
-    const long long dx = x1 - x0;
-    const long long dy = y1 - y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
-    const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
-    const long long majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const long long minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const long long majorStart = xMajor ? x0 : y0;
-    const long long minorStart = xMajor ? y0 : x0;
-    const long long low = xMajor ? viewport_.x1 : viewport_.y1;
-    const long long high = xMajor ? viewport_.x2 : viewport_.y2;
+    return penVariables_.referenceTo(variable);
+}
 
-    // Steps i in [0, major] whose major coordinate lies in [low, high].
-    long long first = 0;
-    long long last = major;
-    if (majorStep > 0) {
-        first = std::max(first, low - majorStart);
-        last = std::min(last, high - majorStart);
-    } else {
-        first = std::max(first, majorStart - high);
-        last = std::min(last, majorStart - low);
+bool Display::setColour(int foreground)
+{
+    if (!isColour(foreground))
+        return trap_.fail(kIllegalFunctionCall);
+    text_.setForeground(foreground);
+    return true;
+}
+
+bool Display::setColours(int foreground, int background)
+{
+    // The graphics mode has no background colour.
+    if (mode_ == Mode::Graphics || !isColour(foreground) || !isColour(background))
+        return trap_.fail(kIllegalFunctionCall);
+    text_.setColours(foreground, background);
+    return true;
+}
+
+bool Display::setTextPosition(int row, int column)
+{
+    if (row < 1 || row > TextScreen::rows(mode_) || column < 1 || column > kTextColumns)
+        return trap_.fail(kIllegalFunctionCall);
+    text_.moveTo(row, column);
+    return true;
+}
+
+// A form feed clears the screen, the graphics state with it: the text screen
+// stops at one, and the display clears the screen and prints on after it.
+bool Display::print(std::string_view text, LineEnd end)
+{
+    std::size_t printed = text_.print(text, mode_, framebuffer_);
+    while (printed < text.size()) {
+        clearScreen();
+        text.remove_prefix(printed + 1);
+        printed = text_.print(text, mode_, framebuffer_);
     }
-    for (long long i = first; i <= last; ++i) {
-        const long long offset = major == 0 ? 0 : (2 * i * minor + major) / (2 * major);
-        const long long a = majorStart + majorStep * i;
-        const long long b = minorStart + minorStep * offset;
-        if (xMajor)
-            putPixel(a, b, colour);
-        else
-            putPixel(b, a, colour);
-    }
+    if (end == LineEnd::Yes)
+        text_.lineEnd(mode_, framebuffer_);
+    return true;
 }
 
-std::uint8_t Display::pixel(int x, int y) const
+bool Display::printNumber(int value, LineEnd end)
 {
-    if (x < 0 || y < 0 || x >= kScreenWidthPx || y >= kScreenHeightPx)
-        return 0;
-    return pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + static_cast<std::size_t>(x)];
+    const std::optional<std::string> text = formatNumber(value);
+    if (!text)
+        return trap_.fail(kOverflow);
+    return print(*text, end);
 }
 
-TextCell Display::textCell(int row, int column) const
+bool Display::printNumberTwoColumns(int value)
 {
-    if (row < 1 || row > kTextModeRows || column < 1 || column > kTextColumns)
-        return {};
-    return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
+    if (value < 0 || value > 99)
+        return trap_.fail(kIllegalFunctionCall);
+    const char text[3] = {value < 10 ? ' ' : static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10), 0};
+    return print(text);
+}
+
+bool Display::printBlanks(int count)
+{
+    return print(std::string(static_cast<std::size_t>(std::max(count, 0) % kTextColumns), ' '));
 }
 
 Frame Display::frame()
 {
     if (mode_ == Mode::Graphics)
-        return {kScreenWidthPx, kScreenHeightPx, pixels_};
-    for (int row = 0; row < kTextModeRows; ++row) {
-        for (int column = 0; column < kTextColumns; ++column) {
-            const TextCell cell = cells_[static_cast<std::size_t>(row * kTextColumns + column)];
-            const std::uint8_t ink = cell.attribute & 0x0F;
-            const std::uint8_t ground = (cell.attribute >> 4) & 0x07;
-            for (int line = 0; line < kGlyphHeightPx; ++line) {
-                std::uint8_t* out = &textPixels_[static_cast<std::size_t>((row * kGlyphHeightPx + line) * kScreenWidthPx + column * kGlyphWidthPx)];
-                expandGlyphRow(cell.character, line, ink, ground, out);
-            }
-        }
-    }
-    return {kScreenWidthPx, kTextModeHeightPx, textPixels_};
+        return {kScreenWidthPx, kScreenHeightPx, framebuffer_.pixels()};
+    return text_.frame();
 }
 
 bool Display::takeChanged()
 {
-    const bool changed = changed_;
-    changed_ = false;
-    return changed;
+    const bool pixelsChanged = framebuffer_.takeChanged();
+    const bool cellsChanged = text_.takeChanged();
+    return pixelsChanged || cellsChanged;
 }
 
 }  // namespace xword::screen

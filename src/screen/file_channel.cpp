@@ -1,11 +1,11 @@
 #include "screen/file_channel.hpp"
 
 #include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
+
+#include "screen/number.hpp"
 
 namespace xword::screen {
 
@@ -163,12 +163,10 @@ bool FileChannel::writeNumberLine(int channel, int value)
 {
     if (!checkChannel(channel, Writing))
         return false;
-    if (value < -32768 || value > 32767)
+    const std::optional<std::string> text = formatNumber(value);
+    if (!text)
         return trap_.fail(kOverflow);
-    std::string line = value < 0 ? "-" : " ";
-    line += std::to_string(value < 0 ? -value : value);
-    line += " \r\n";
-    return writeBytes(line);
+    return writeBytes(*text + "\r\n");
 }
 
 bool FileChannel::readLine(int channel, std::string& line)
@@ -220,14 +218,10 @@ bool FileChannel::readNumber(int channel, int& value)
     if (inputPosition_ < input_.size() && input_[inputPosition_] == '\n')
         ++inputPosition_;
 
-    // The field converts as far as it reads as a number; the rest is ignored.
-    const char* begin = field.c_str();
-    char* end = nullptr;
-    const double number = std::strtod(begin, &end);
-    const double rounded = (end == begin || !std::isfinite(number)) ? (end == begin ? 0.0 : number) : std::nearbyint(number);
-    if (!std::isfinite(rounded) || rounded < -32768 || rounded > 32767)
+    const std::optional<int> number = parseNumber(field);
+    if (!number)
         return trap_.fail(kOverflow);
-    value = static_cast<int>(rounded);
+    value = *number;
     return true;
 }
 

@@ -9,20 +9,18 @@
 //   S n                   scale, 1..255 quarter pixels per unit
 //   TA n                  angle, -360..360 degrees
 // A number is an optional sign and digits, optionally followed by ";", or "="
-// and a three-byte reference to a 16-bit variable (penVariableReference).
-// A failing command reports error 5; the commands before it have run.
+// and a three-byte reference to a 16-bit variable (PenVariables).
+// A failing command stops the string; the commands before it have run.
+
+#include "screen/pen.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "screen/display.hpp"
-
 namespace xword::screen {
 
 namespace {
-
-constexpr char kVariableTag = '\x7F';
 
 bool isBlank(char c)
 {
@@ -44,18 +42,19 @@ long long floorDiv256(long long value)
     return value >= 0 ? value / 256 : -((-value + 255) / 256);
 }
 
-}  // namespace
-
 class PenInterpreter {
 public:
-    PenInterpreter(Display& display, std::string_view commands)
-        : display_(display)
-        , text_(commands)
+    PenInterpreter(std::string_view commands, PenState& pen, const PenVariables& variables, PenCanvas& canvas)
+        : text_(commands)
+        , pen_(pen)
+        , variables_(variables)
+        , canvas_(canvas)
+        , x256_(static_cast<long long>(canvas.lastPoint().x) * kFractionsPerPixel + pen.fractionX())
+        , y256_(static_cast<long long>(canvas.lastPoint().y) * kFractionsPerPixel + pen.fractionY())
     {
-        x256_ = static_cast<long long>(display.lastPoint_.x) * 256 + display.penFractionX_;
-        y256_ = static_cast<long long>(display.lastPoint_.y) * 256 + display.penFractionY_;
     }
 
+    // Runs the commands up to the end or the first that fails; false then.
     bool run()
     {
         bool ok = true;
@@ -66,7 +65,7 @@ public:
             ok = command(upper(text_[position_++]));
         }
         storePen();
-        return ok || display_.trap_.fail(kIllegalFunctionCall);
+        return ok;
     }
 
 private:
@@ -97,9 +96,10 @@ private:
             const auto high = static_cast<unsigned char>(text_[position_ + 3]);
             const std::size_t index = low | (static_cast<std::size_t>(high) << 8);
             position_ += 4;
-            if (index >= display_.penVariables_.size())
+            const std::int16_t* variable = variables_.find(index);
+            if (variable == nullptr)
                 return false;
-            value = *display_.penVariables_[index];
+            value = *variable;
             skipSemicolon();
             return true;
         }
@@ -157,14 +157,14 @@ private:
             long long colour = 0;
             if (!number(colour) || colour < 0)
                 return false;
-            display_.drawingColour_ = static_cast<int>(std::min(colour, 15LL));
+            canvas_.setDrawingColour(static_cast<int>(std::min(colour, 15LL)));
             return true;
         }
         case 'S': {
             long long scale = 0;
             if (!number(scale) || scale < 1 || scale > 255)
                 return false;
-            display_.penScale_ = static_cast<int>(scale);
+            pen_.setScale(static_cast<int>(scale));
             return true;
         }
         case 'T': {
@@ -175,7 +175,7 @@ private:
             long long angle = 0;
             if (!number(angle) || angle < -360 || angle > 360)
                 return false;
-            display_.penAngle_ = static_cast<int>(angle < 0 ? angle + 360 : angle);
+            pen_.setAngle(static_cast<int>(angle < 0 ? angle + 360 : angle));
             return true;
         }
         case 'P': return paint();
@@ -197,10 +197,11 @@ private:
             return false;
         const int paintInk = static_cast<int>(std::min(paintColour, 15LL));
         const int borderInk = static_cast<int>(std::min(borderColour, 15LL));
-        const Pixel seed{static_cast<int>(std::clamp(floorDiv256(x256_), -1LL, 640LL)),
-                         static_cast<int>(std::clamp(floorDiv256(y256_), -1LL, 480LL))};
-        display_.floodFillPixels(seed, paintInk, borderInk);
-        display_.drawingColour_ = paintInk;
+        // A seed off the screen paints nothing, however far off it is.
+        const Pixel seed{static_cast<int>(std::clamp<long long>(floorDiv256(x256_), -1, kScreenWidthPx)),
+                         static_cast<int>(std::clamp<long long>(floorDiv256(y256_), -1, kScreenHeightPx))};
+        canvas_.paint(seed, paintInk, borderInk);
+        canvas_.setDrawingColour(paintInk);
         return true;
     }
 
@@ -217,21 +218,21 @@ private:
         long long count = 1;
         if (startsNumber() && !number(count))
             return false;
-        long long dx = stepX * count * display_.penScale_ / 4;
-        long long dy = stepY * count * display_.penScale_ / 4;
-        long long offsetX = dx * 256;
-        long long offsetY = dy * 256;
-        if (display_.penAngle_ != 0) {
-            const double radians = display_.penAngle_ * std::numbers::pi / 180.0;
+        long long dx = stepX * count * pen_.scale() / kUnitScale;
+        long long dy = stepY * count * pen_.scale() / kUnitScale;
+        long long offsetX = dx * kFractionsPerPixel;
+        long long offsetY = dy * kFractionsPerPixel;
+        if (pen_.angle() != 0) {
+            const double radians = pen_.angle() * std::numbers::pi / 180.0;
             const double c = std::cos(radians);
             const double s = std::sin(radians);
-            offsetX = std::llround((static_cast<double>(dx) * c + static_cast<double>(dy) * s) * 256.0);
-            offsetY = std::llround((static_cast<double>(dy) * c - static_cast<double>(dx) * s) * 256.0);
+            offsetX = std::llround((static_cast<double>(dx) * c + static_cast<double>(dy) * s) * kFractionsPerPixel);
+            offsetY = std::llround((static_cast<double>(dy) * c - static_cast<double>(dx) * s) * kFractionsPerPixel);
         }
         const long long endX = x256_ + offsetX;
         const long long endY = y256_ + offsetY;
         if (!moveOnly_)
-            display_.rasterLine(floorDiv256(x256_), floorDiv256(y256_), floorDiv256(endX), floorDiv256(endY), display_.drawingColour_);
+            canvas_.drawLine(floorDiv256(x256_), floorDiv256(y256_), floorDiv256(endX), floorDiv256(endY), canvas_.drawingColour());
         if (!drawAndReturn_) {
             x256_ = endX;
             y256_ = endY;
@@ -241,37 +242,46 @@ private:
         return true;
     }
 
+    // The last point goes to the pen's pixel, the fraction to the pen.
     void storePen()
     {
-        display_.setLastPixel(floorDiv256(x256_), floorDiv256(y256_));
-        display_.penFractionX_ = static_cast<int>(x256_ - floorDiv256(x256_) * 256);
-        display_.penFractionY_ = static_cast<int>(y256_ - floorDiv256(y256_) * 256);
+        canvas_.moveLastPoint(floorDiv256(x256_), floorDiv256(y256_));
+        pen_.setFraction(static_cast<int>(x256_ - floorDiv256(x256_) * kFractionsPerPixel),
+                         static_cast<int>(y256_ - floorDiv256(y256_) * kFractionsPerPixel));
     }
 
-    Display& display_;
     std::string_view text_;
     std::size_t position_ = 0;
+    PenState& pen_;
+    const PenVariables& variables_;
+    PenCanvas& canvas_;
+    // The pen's position in 1/256 pixel.
     long long x256_ = 0;
     long long y256_ = 0;
     bool moveOnly_ = false;
     bool drawAndReturn_ = false;
 };
 
-bool Display::drawPen(std::string_view commands)
+}  // namespace
+
+bool runPenString(std::string_view commands, PenState& pen, const PenVariables& variables, PenCanvas& canvas)
 {
-    if (!graphicsOnly())
-        return false;
-    return PenInterpreter(*this, commands).run();
+    return PenInterpreter(commands, pen, variables, canvas).run();
 }
 
-std::string Display::penVariableReference(const std::int16_t& variable)
+std::string PenVariables::referenceTo(const std::int16_t& variable)
 {
     std::size_t index = 0;
-    while (index < penVariables_.size() && penVariables_[index] != &variable)
+    while (index < variables_.size() && variables_[index] != &variable)
         ++index;
-    if (index == penVariables_.size())
-        penVariables_.push_back(&variable);
-    return {'\x7F', static_cast<char>(index & 0xFF), static_cast<char>((index >> 8) & 0xFF)};
+    if (index == variables_.size())
+        variables_.push_back(&variable);
+    return {kVariableTag, static_cast<char>(index & 0xFF), static_cast<char>((index >> 8) & 0xFF)};
+}
+
+const std::int16_t* PenVariables::find(std::size_t index) const
+{
+    return index < variables_.size() ? variables_[index] : nullptr;
 }
 
 }  // namespace xword::screen

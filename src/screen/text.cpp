@@ -1,168 +1,177 @@
-// Character cells: colours, text position, print and its line ends.
+// Character cells: colours, the cursor, print and its line ends, the scroll.
+
+#include "screen/text.hpp"
 
 #include <algorithm>
-#include <cstring>
-#include <string>
 
-#include "screen/display.hpp"
 #include "screen/font.hpp"
 
 namespace xword::screen {
 
-namespace {
-
-int textRowsOf(Mode mode)
+void TextScreen::startGraphicsMode()
 {
-    return mode == Mode::Graphics ? kGraphicsTextRows : kTextModeRows;
+    foreground_ = kGraphicsForeground;
+    attribute_ = kStartAttribute;
+    home();
 }
 
-}  // namespace
-
-bool Display::setColour(int foreground)
+void TextScreen::startTextMode()
 {
-    if (foreground < 0 || foreground > 15)
-        return trap_.fail(kIllegalFunctionCall);
+    foreground_ = kTextModeForeground;
+    attribute_ = kStartAttribute;
+    cells_.fill(TextCell{' ', attribute_});
+    changed_ = true;
+    home();
+}
+
+void TextScreen::setForeground(int colour)
+{
+    foreground_ = colour;
+    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | colour);
+}
+
+void TextScreen::setColours(int foreground, int background)
+{
     foreground_ = foreground;
-    textAttribute_ = static_cast<std::uint8_t>((textAttribute_ & 0x70) | foreground);
-    return true;
+    attribute_ = static_cast<std::uint8_t>(16 * (background & 7) + foreground);
 }
 
-bool Display::setColours(int foreground, int background)
+void TextScreen::home()
 {
-    // The graphics mode has no background colour.
-    if (mode_ == Mode::Graphics || foreground < 0 || foreground > 15 || background < 0 || background > 15)
-        return trap_.fail(kIllegalFunctionCall);
-    foreground_ = foreground;
-    // No blinking: only the low three bits of the background reach the cell.
-    textAttribute_ = static_cast<std::uint8_t>(16 * (background & 7) + foreground);
-    return true;
+    moveTo(1, 1);
 }
 
-bool Display::setTextPosition(int row, int column)
+std::size_t TextScreen::print(std::string_view text, Mode mode, Framebuffer& framebuffer)
 {
-    if (row < 1 || row > textRowsOf(mode_) || column < 1 || column > kTextColumns)
-        return trap_.fail(kIllegalFunctionCall);
-    textRow_ = row;
-    textColumn_ = column;
-    return true;
-}
-
-bool Display::print(std::string_view text, LineEnd end)
-{
-    for (const char byte : text) {
-        const auto code = static_cast<std::uint8_t>(byte);
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto code = static_cast<std::uint8_t>(text[index]);
         switch (code) {
         case 7:  // bell: silent
             break;
         case 9:  // tab: blanks up to the next column 8k + 1
             do
-                writeCharacter(' ');
-            while ((textColumn_ - 1) % 8 != 0 && textColumn_ <= kTextColumns);
+                writeCharacter(' ', mode, framebuffer);
+            while ((column_ - 1) % 8 != 0 && column_ <= kTextColumns);
             break;
         case 10:
         case 13:
-            lineEnd();
+            lineEnd(mode, framebuffer);
             break;
-        case 11:  // home
-            textRow_ = 1;
-            textColumn_ = 1;
+        case 11:
+            home();
             break;
-        case 12:  // form feed clears the screen
-            clearScreen();
-            break;
+        case 12:
+            return index;
         case 28:
-            textColumn_ = std::min(textColumn_ + 1, kTextColumns);
+            column_ = std::min(column_ + 1, kTextColumns);
             break;
         case 29:
-            textColumn_ = std::max(textColumn_ - 1, 1);
+            column_ = std::max(column_ - 1, 1);
             break;
         case 30:
-            textRow_ = std::max(textRow_ - 1, 1);
+            row_ = std::max(row_ - 1, 1);
             break;
         case 31:
-            textRow_ = std::min(textRow_ + 1, textRowsOf(mode_));
+            row_ = std::min(row_ + 1, rows(mode));
             break;
         default:
-            writeCharacter(code);
+            writeCharacter(code, mode, framebuffer);
             break;
         }
     }
-    if (end == LineEnd::Yes)
-        lineEnd();
-    return true;
+    return text.size();
 }
 
-bool Display::printNumber(int value, LineEnd end)
+// Writes one character at the cursor and advances it. A character that would
+// go past column 80 first moves to column 1 of the next row.
+void TextScreen::writeCharacter(std::uint8_t character, Mode mode, Framebuffer& framebuffer)
 {
-    if (value < -32768 || value > 32767)
-        return trap_.fail(kOverflow);
-    std::string text = value < 0 ? "-" : " ";
-    text += std::to_string(value < 0 ? -value : value);
-    text += ' ';
-    return print(text, end);
-}
-
-bool Display::printNumberTwoColumns(int value)
-{
-    if (value < 0 || value > 99)
-        return trap_.fail(kIllegalFunctionCall);
-    const char text[3] = {value < 10 ? ' ' : static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10), 0};
-    return print(text);
-}
-
-bool Display::printBlanks(int count)
-{
-    return print(std::string(static_cast<std::size_t>(std::max(count, 0) % kTextColumns), ' '));
-}
-
-// Writes one character at the text cursor and advances it. A character that
-// would go past column 80 first moves to column 1 of the next row.
-void Display::writeCharacter(std::uint8_t character)
-{
-    if (textColumn_ > kTextColumns)
-        lineEnd();
-    const int row = textRow_;
-    const int column = textColumn_;
-    ++textColumn_;
-    changed_ = true;
-    if (mode_ == Mode::Text) {
-        cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))] = TextCell{character, textAttribute_};
+    if (column_ > kTextColumns)
+        lineEnd(mode, framebuffer);
+    const int row = row_;
+    const int column = column_;
+    ++column_;
+    if (mode == Mode::Text) {
+        cellAt(row, column) = TextCell{character, attribute_};
+        changed_ = true;
         return;
     }
-    const auto ink = static_cast<std::uint8_t>(foreground_);
-    for (int line = 0; line < kGlyphHeightPx; ++line) {
-        std::uint8_t* out = &pixels_[static_cast<std::size_t>(((row - 1) * kGlyphHeightPx + line) * kScreenWidthPx + (column - 1) * kGlyphWidthPx)];
-        expandGlyphRow(character, line, ink, 0, out);
-    }
+    framebuffer.drawGlyph(character, {(column - 1) * kGlyphWidthPx, (row - 1) * kGlyphHeightPx},
+                           static_cast<std::uint8_t>(foreground_));
 }
 
-// Moves to column 1 of the next row. On the last two rows the rows above the
-// last one scroll up instead and the cursor stays on the row before the last.
-void Display::lineEnd()
+// On the last two rows the rows above the last one scroll up instead and the
+// cursor stays on the row before the last.
+void TextScreen::lineEnd(Mode mode, Framebuffer& framebuffer)
 {
-    const int lastRow = textRowsOf(mode_);
-    textColumn_ = 1;
-    if (textRow_ >= lastRow - 1) {
-        scrollText();
-        textRow_ = lastRow - 1;
+    const int lastRow = rows(mode);
+    column_ = 1;
+    if (row_ >= lastRow - 1) {
+        scroll(mode, framebuffer);
+        row_ = lastRow - 1;
         return;
     }
-    ++textRow_;
+    ++row_;
 }
 
-void Display::scrollText()
+// Rows 2 up to the one before the last move up a row; the row before the last
+// turns blank.
+void TextScreen::scroll(Mode mode, Framebuffer& framebuffer)
 {
-    changed_ = true;
-    if (mode_ == Mode::Text) {
+    if (mode == Mode::Text) {
         const std::size_t rowCells = kTextColumns;
         std::copy(cells_.begin() + rowCells, cells_.begin() + rowCells * (kTextModeRows - 1), cells_.begin());
-        std::fill_n(cells_.begin() + rowCells * (kTextModeRows - 2), rowCells, TextCell{' ', textAttribute_});
+        std::fill_n(cells_.begin() + rowCells * (kTextModeRows - 2), rowCells, TextCell{' ', attribute_});
+        changed_ = true;
         return;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(kScreenWidthPx) * kGlyphHeightPx;
-    const std::size_t scrolledRows = kGraphicsTextRows - 1;
-    std::memmove(pixels_.data(), pixels_.data() + rowBytes, rowBytes * (scrolledRows - 1));
-    std::memset(pixels_.data() + rowBytes * (scrolledRows - 1), 0, rowBytes);
+    framebuffer.scrollUp(0, (kGraphicsTextRows - 1) * kGlyphHeightPx, kGlyphHeightPx);
+}
+
+void TextScreen::clear(Mode mode, Framebuffer& framebuffer)
+{
+    if (mode == Mode::Text) {
+        cells_.fill(TextCell{' ', attribute_});
+        changed_ = true;
+    } else {
+        framebuffer.clear();
+    }
+    home();
+}
+
+TextCell& TextScreen::cellAt(int row, int column)
+{
+    return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
+}
+
+TextCell TextScreen::cell(int row, int column) const
+{
+    if (row < 1 || row > kTextModeRows || column < 1 || column > kTextColumns)
+        return {};
+    return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
+}
+
+Frame TextScreen::frame()
+{
+    for (int row = 0; row < kTextModeRows; ++row) {
+        for (int column = 0; column < kTextColumns; ++column) {
+            const TextCell cell = cells_[static_cast<std::size_t>(row * kTextColumns + column)];
+            const std::uint8_t ink = cell.attribute & 0x0F;
+            const std::uint8_t ground = (cell.attribute >> 4) & 0x07;
+            for (int line = 0; line < kGlyphHeightPx; ++line) {
+                std::uint8_t* out = &textPixels_[static_cast<std::size_t>((row * kGlyphHeightPx + line) * kScreenWidthPx + column * kGlyphWidthPx)];
+                expandGlyphRow(cell.character, line, ink, ground, out);
+            }
+        }
+    }
+    return {kScreenWidthPx, kTextModeHeightPx, textPixels_};
+}
+
+bool TextScreen::takeChanged()
+{
+    const bool changed = changed_;
+    changed_ = false;
+    return changed;
 }
 
 }  // namespace xword::screen
