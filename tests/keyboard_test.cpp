@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/error_trap.hpp"
+#include "screen/program_end.hpp"
 #include "screen/keyboard.hpp"
 #include "support/script_host.hpp"
 

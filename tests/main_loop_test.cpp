@@ -110,7 +110,6 @@ TEST(MainLoop, APassWithoutAKeyChangesNothing)
 TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
 {
     GameHarness harness({key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)});
-    harness.host.locks = {true, false};
     harness.run();
     EXPECT_EQ(harness.game.currentCell, 11);
 }

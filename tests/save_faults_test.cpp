@@ -154,11 +154,9 @@ public:
     {
         return screen::HostKey{screen::HostKeyCode::Character, 'Y', true, false, false};
     }
-    void waitForInput(std::chrono::microseconds) override {}
-    void pause(std::chrono::microseconds) override {}
-    screen::HostLocks initialLocks() override { return {}; }
     bool quitRequested() override { return false; }
-    void programEnded(int) override {}
+    screen::TimePoint now() override { return {}; }
+    void wait(screen::TimePoint, screen::Wake) override {}
 };
 
 // Saves the new grid and the old one in turn through the save prompt, for

@@ -8,13 +8,7 @@ namespace xword::flow {
 int runGame(screen::Host& host, const RunOptions& options)
 {
     screen::Pc pc(host);
-    if (options.initialStatusByte) {
-        pc.keyboard.setStatusByte(*options.initialStatusByte);
-    } else {
-        const screen::HostLocks locks = host.initialLocks();
-        pc.keyboard.setStatusByte(static_cast<std::uint8_t>((locks.numLock ? screen::kNumLockBit : 0) |
-                                                            (locks.capsLock ? screen::kCapsLockBit : 0)));
-    }
+    pc.keyboard.setStatusByte(options.initialStatusByte);
     Game game(pc);
     // A quit request at a blocking wait ends the program at once, with the
     // lock states put back and nothing written.

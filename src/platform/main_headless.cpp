@@ -3,7 +3,7 @@
 //   xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys "SCRIPT"] [--script FILE]
 //
 // Runs in DIR (the save file is read and written there), starts from the
-// keyboard status byte N (decimal or 0x hex) instead of the host's locks, and
+// keyboard status byte N (decimal or 0x hex; 0, both locks off, by default), and
 // types the keys of SCRIPT and of FILE, in the order given. With --out, the
 // screen before each key is written as OUT/0001.png, OUT/0002.png, ..., the
 // last screen as OUT/final.png and the exit code as OUT/exit-code.
@@ -28,6 +28,7 @@
 #include "flow/run.hpp"
 #include "platform/headless_host.hpp"
 #include "platform/key_script.hpp"
+#include "platform/png_writer.hpp"
 
 namespace {
 
@@ -89,9 +90,10 @@ int main(int argc, char** argv)
         } else if (option == "--out") {
             outputDirectory = std::filesystem::absolute(value);
         } else if (option == "--status-byte") {
-            options.initialStatusByte = parseStatusByte(value);
-            if (!options.initialStatusByte)
+            const std::optional<std::uint8_t> statusByte = parseStatusByte(value);
+            if (!statusByte)
                 return badArguments("--status-byte takes a number from 0 to 255, not '" + value + "'");
+            options.initialStatusByte = *statusByte;
         } else if (option == "--keys") {
             script += value + "\n";
         } else {
@@ -115,9 +117,26 @@ int main(int argc, char** argv)
     if (workDirectory && chdir(workDirectory->c_str()) != 0)
         return badArguments("cannot enter " + workDirectory->string() + ": " + std::strerror(errno));
 
-    xword::platform::HeadlessHost host(keys.keys, outputDirectory);
+    xword::platform::HeadlessHost host(keys.keys);
+    // The first snapshot that could not be written, if any.
+    std::string writeError;
+    // Writes the screen the player sees now; before the first frame there is
+    // nothing to show and no file.
+    const auto snapshot = [&](const std::string& name) {
+        if (!outputDirectory || host.lastFrame().pixels.empty())
+            return;
+        std::string error;
+        if (!xword::platform::writePng(host.lastFrame().view(), *outputDirectory / name, &error) &&
+            writeError.empty())
+            writeError = error;
+    };
+    host.onKeyTaken = [&](std::size_t index) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%04zu.png", index + 1);
+        snapshot(name);
+    };
     const int exitCode = xword::flow::runGame(host, options);
-    host.programEnded(exitCode);
+    snapshot("final.png");
 
     if (outputDirectory) {
         std::ofstream file(*outputDirectory / "exit-code");
@@ -127,8 +146,8 @@ int main(int argc, char** argv)
             return kSnapshotFailed;
         }
     }
-    if (!host.writeError().empty()) {
-        std::fprintf(stderr, "xword11-headless: %s\n", host.writeError().c_str());
+    if (!writeError.empty()) {
+        std::fprintf(stderr, "xword11-headless: %s\n", writeError.c_str());
         return kSnapshotFailed;
     }
     return exitCode;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "screen/error_trap.hpp"
+#include "screen/program_end.hpp"
 
 namespace xword::screen {
 
@@ -129,7 +129,7 @@ std::string Keyboard::readKey()
         return *key;
     if (host_.quitRequested())
         return std::string(1, '\x1B');
-    host_.waitForInput(kIdleWait);
+    host_.wait(host_.now() + kIdleWait, Wake::OnInput);
     return nextKey().value_or("");
 }
 
@@ -145,7 +145,7 @@ std::string Keyboard::waitKey()
                 quitHandler_();
             throw ProgramEnd{0};
         }
-        host_.waitForInput(kBlockingWait);
+        host_.wait(host_.now() + kBlockingWait, Wake::OnInput);
     }
 }
 

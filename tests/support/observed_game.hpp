@@ -38,11 +38,9 @@ public:
         }
         return key;
     }
-    void waitForInput(std::chrono::microseconds timeout) override { inner_.waitForInput(timeout); }
-    void pause(std::chrono::microseconds duration) override { inner_.pause(duration); }
-    screen::HostLocks initialLocks() override { return inner_.initialLocks(); }
     bool quitRequested() override { return inner_.quitRequested(); }
-    void programEnded(int exitCode) override { inner_.programEnded(exitCode); }
+    screen::TimePoint now() override { return inner_.now(); }
+    void wait(screen::TimePoint deadline, screen::Wake wake) override { inner_.wait(deadline, wake); }
 
 private:
     static std::vector<screen::HostKey> keysOf(std::string_view script)

@@ -35,16 +35,20 @@ public:
         keys_.pop_front();
         return key;
     }
-    void waitForInput(std::chrono::microseconds) override { ++waits; }
-    void pause(std::chrono::microseconds duration) override
+    bool quitRequested() override { return keys_.empty() && quitWhenEmpty; }
+    screen::TimePoint now() override { return now_; }
+    void wait(screen::TimePoint deadline, screen::Wake wake) override
     {
+        if (wake == screen::Wake::OnInput) {
+            ++waits;
+            return;
+        }
+        const auto duration = std::chrono::duration_cast<std::chrono::microseconds>(deadline - now_);
         if (onPause)
             onPause(duration);
         paused += duration;
+        now_ = deadline;
     }
-    screen::HostLocks initialLocks() override { return locks; }
-    bool quitRequested() override { return keys_.empty() && quitWhenEmpty; }
-    void programEnded(int) override {}
 
     // Called as the scripted key with this index (from 0) is handed over, and
     // as each pause begins; both can look at the screen the game has drawn.
@@ -52,7 +56,6 @@ public:
     std::function<void(std::chrono::microseconds duration)> onPause;
 
     bool quitWhenEmpty = true;
-    screen::HostLocks locks;
     int presents = 0;
     int waits = 0;
     std::size_t keysTaken = 0;
@@ -61,6 +64,7 @@ public:
 
 private:
     std::deque<screen::HostKey> keys_;
+    screen::TimePoint now_{};
 };
 
 inline screen::HostKey character(char c)
