@@ -38,6 +38,8 @@ TEST(HeadlessHost, KeepsTheLastFrameAndShowsEachKeyWithTheScreenBeforeIt)
     EXPECT_FALSE(host.quitRequested()) << "the last key is not a quit request yet";
     EXPECT_FALSE(host.takeKey());
     EXPECT_TRUE(host.quitRequested());
+    host.push(HostKey{.code = HostKeyCode::Tab});
+    EXPECT_FALSE(host.quitRequested()) << "the script goes on";
 
     EXPECT_EQ(colourAtKey, (std::vector<std::uint8_t>{1, 4}));
     EXPECT_EQ(heights, (std::vector{480, 480, 400}));
@@ -73,7 +75,8 @@ TEST(HeadlessHost, AWaitForAKeyThatCannotComeIsAQuitRequest)
 {
     // When the driver pushes keys itself, running out of them is no quit
     // request, but a wait for input that nothing ends is.
-    HeadlessHost host({}, ScriptEnd::MoreToCome);
+    HeadlessHost host;
+    host.setScriptEnd(ScriptEnd::MoreToCome);
     EXPECT_FALSE(host.takeKey());
     EXPECT_FALSE(host.quitRequested());
     host.onWait = [&host](TimePoint, Wake) { host.push(HostKey{.code = HostKeyCode::Enter}); };

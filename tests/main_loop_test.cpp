@@ -97,7 +97,7 @@ TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
 TEST(MainLoop, APassWithoutAKeyChangesNothing)
 {
     GameHarness harness;
-    harness.host.quitWhenEmpty = false;
+    harness.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
     harness.game.titleScreen();
     harness.game.setUp();
     const auto before = screenOf(harness.pc.display);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "screen/pc.hpp"
-#include "support/script_host.hpp"
+#include "platform/headless_host.hpp"
 
 namespace xword::screen {
 namespace {
@@ -29,7 +29,7 @@ TEST(Pc, AFailureBeforeTheTrapIsArmedIsPrintedAndEndsTheProgramWithCodeOne)
     };
     for (const EarlyFailure& failure : failures) {
         SCOPED_TRACE(failure.what);
-        testing::ScriptHost host;
+        platform::HeadlessHost host;
         Pc pc(host);
         ::testing::internal::CaptureStderr();
         int exitCode = -1;
@@ -45,7 +45,7 @@ TEST(Pc, AFailureBeforeTheTrapIsArmedIsPrintedAndEndsTheProgramWithCodeOne)
 
 TEST(Pc, AFailureOnceTheTrapIsArmedGoesToItsHandlerAndPrintsNothing)
 {
-    testing::ScriptHost host;
+    platform::HeadlessHost host;
     Pc pc(host);
     int number = 0;
     pc.trap.arm([&number](int failed) { number = failed; });

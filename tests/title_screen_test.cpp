@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <deque>
+#include <numeric>
 
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
@@ -21,16 +22,27 @@ using testing::GameHarness;
 using testing::key;
 using testing::Start;
 
-// Runs the title screen alone with the given keys, keeping the screen at
-// every pause of the blinking prompt.
+// Runs the title screen alone with the given keys, keeping the length of
+// every pause of the blinking prompt and the screen at its start.
 struct TitleRun {
     explicit TitleRun(std::vector<screen::HostKey> keys)
         : harness(std::move(keys), Start::AtTitle)
     {
-        harness.host.onPause = [this](std::chrono::microseconds duration) {
-            pauses.push_back(duration);
-            screenAtPause.emplace_back(harness.pc.display);
-        };
+        harness.host.onWait = [this](screen::TimePoint deadline, screen::Wake wake) { notePause(deadline, wake); };
+    }
+
+    // A wait that no key ends is a counting loop.
+    void notePause(screen::TimePoint deadline, screen::Wake wake)
+    {
+        if (wake != screen::Wake::Never)
+            return;
+        pauses.push_back(std::chrono::duration_cast<std::chrono::microseconds>(deadline - harness.host.now()));
+        screenAtPause.emplace_back(harness.pc.display);
+    }
+
+    std::chrono::microseconds paused() const
+    {
+        return std::accumulate(pauses.begin(), pauses.end(), std::chrono::microseconds{0});
     }
 
     GameHarness harness;
@@ -180,19 +192,19 @@ TEST(TitleScreen, AKeyEndsTheBlinkingOnlyAtTheEndOfTheCycleThatReadIt)
     TitleRun early({character('x')});
     early.harness.game.titleScreen();
     EXPECT_EQ(early.pauses.size(), 2u);
-    EXPECT_EQ(early.harness.host.paused, 760ms);
+    EXPECT_EQ(early.paused(), 760ms);
 
     // Typed while the first cycle's prompt shows: the second cycle reads it.
     TitleRun late({});
-    late.harness.host.quitWhenEmpty = false;
-    late.harness.host.onPause = [&late](std::chrono::microseconds duration) {
-        late.pauses.push_back(duration);
+    late.harness.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    late.harness.host.onWait = [&late](screen::TimePoint deadline, screen::Wake wake) {
+        late.notePause(deadline, wake);
         if (late.pauses.size() == 1)
             late.harness.host.push(character('x'));
     };
     late.harness.game.titleScreen();
     EXPECT_EQ(late.pauses.size(), 4u);
-    EXPECT_EQ(late.harness.host.paused, 1520ms);
+    EXPECT_EQ(late.paused(), 1520ms);
 }
 
 TEST(TitleScreen, LeavingForTheGameClearsTheTitlePage)

@@ -2,8 +2,8 @@
 
 namespace xword::platform {
 
-HeadlessHost::HeadlessHost(std::vector<screen::HostKey> keys, ScriptEnd end)
-    : keys_(std::move(keys)), end_(end)
+HeadlessHost::HeadlessHost(std::vector<screen::HostKey> keys)
+    : keys_(std::move(keys))
 {
 }
 
@@ -21,7 +21,7 @@ std::optional<screen::HostKey> HeadlessHost::takeKey()
 {
     if (nextKey_ >= keys_.size()) {
         if (end_ == ScriptEnd::Quit)
-            quit_ = true;
+            scriptOver_ = true;
         return std::nullopt;
     }
     if (onKeyTaken)
@@ -33,13 +33,13 @@ void HeadlessHost::wait(screen::TimePoint deadline, screen::Wake wake)
 {
     if (onWait)
         onWait(deadline, wake);
-    if (quit_)
+    if (quitRequested())
         return;
     if (wake == screen::Wake::OnInput && keysLeft() > 0)
         return;
     if (deadline == screen::TimePoint::max()) {
         // Nothing will ever end this wait: the script is over.
-        quit_ = true;
+        scriptOver_ = true;
         return;
     }
     if (deadline > now_)

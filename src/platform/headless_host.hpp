@@ -4,7 +4,7 @@
 // The host keeps the last frame presented and hands over the keys of its
 // script in order. When the game asks for a key after the last one, or
 // waits for one that can never come, the host asks it to quit, as a closed
-// window would. Time passes only when the game waits: a wait for a deadline
+// window would, until the script gets more keys. Time passes only when the game waits: a wait for a deadline
 // moves the clock to the deadline at once; a wait for input returns at once
 // while keys are left.
 //
@@ -39,16 +39,21 @@ enum class ScriptEnd {
 
 class HeadlessHost : public screen::Host {
 public:
-    explicit HeadlessHost(std::vector<screen::HostKey> keys = {}, ScriptEnd end = ScriptEnd::Quit);
+    explicit HeadlessHost(std::vector<screen::HostKey> keys = {});
 
     void present(const screen::Frame& frame) override;
     std::optional<screen::HostKey> takeKey() override;
-    bool quitRequested() override { return quit_; }
+    bool quitRequested() override { return quit_ || scriptOver_; }
     screen::TimePoint now() override { return now_; }
     void wait(screen::TimePoint deadline, screen::Wake wake) override;
 
-    // Appends a key to the script.
-    void push(screen::HostKey key) { keys_.push_back(key); }
+    void setScriptEnd(ScriptEnd end) { end_ = end; }
+    // Appends a key to the script; a script that was over goes on.
+    void push(screen::HostKey key)
+    {
+        keys_.push_back(key);
+        scriptOver_ = false;
+    }
     // A quit request, as a closed window or a signal makes.
     void requestQuit() { quit_ = true; }
     // Moves the virtual clock on, as time spent by the host itself would.
@@ -71,7 +76,8 @@ private:
     std::vector<screen::HostKey> keys_;
     std::size_t nextKey_ = 0;
     ScriptEnd end_ = ScriptEnd::Quit;
-    bool quit_ = false;
+    bool scriptOver_ = false;  // the game asked for more keys than the script has
+    bool quit_ = false;        // requested by the driver
     screen::TimePoint now_{};
     StoredFrame lastFrame_;
     int presentCount_ = 0;
