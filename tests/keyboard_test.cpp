@@ -95,7 +95,7 @@ TEST(Keyboard, ReadKeyGivesTwoCharactersWaitKeyOne)
     EXPECT_EQ(keyboard.waitKey(), std::string(1, '\0'));
     EXPECT_EQ(keyboard.waitKey(), "q");
     EXPECT_EQ(keyboard.readKey(), "");
-    EXPECT_EQ(waits, 1);  // the empty read waited once in the host's event wait
+    EXPECT_EQ(waits, 0);  // a read that finds no key costs no time
 }
 
 TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)

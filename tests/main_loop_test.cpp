@@ -107,6 +107,39 @@ TEST(MainLoop, APassWithoutAKeyChangesNothing)
     EXPECT_EQ(harness.game.currentCell, cell);
 }
 
+TEST(MainLoop, APassFindingNoKeyAfterOneThatFoundNoneWaitsForTheNextKey)
+{
+    GameHarness harness;
+    harness.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    harness.game.titleScreen();
+    harness.game.setUp();
+    std::vector<std::pair<screen::TimePoint, screen::Wake>> waits;
+    harness.host.onWait = [&](screen::TimePoint deadline, screen::Wake wake) {
+        waits.emplace_back(deadline, wake);
+        harness.host.push(character('q'));
+    };
+    const std::pair untilAKey(screen::TimePoint::max(), screen::Wake::OnInput);
+    const auto letterShown = [&harness] {
+        return !testing::gridPixelsOfColour(harness.pc.display, screen::kBlue).empty();
+    };
+
+    // The board was just drawn: the first read finds nothing and returns.
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_TRUE(waits.empty());
+    EXPECT_FALSE(letterShown());
+    // Nothing happened since: the next read waits for a key, and the Q
+    // typed then is on the board.
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_EQ(waits, (std::vector{untilAKey}));
+    EXPECT_TRUE(letterShown());
+    // The letter was drawn since: the read after it returns at once, the
+    // one after that waits again.
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_EQ(waits.size(), 1u);
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_EQ(waits, (std::vector{untilAKey, untilAKey}));
+}
+
 TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
 {
     GameHarness harness({key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)});

@@ -1,5 +1,5 @@
-// The emulated PC: how a failure ends the program before the error trap is
-// armed.
+// The emulated PC: when a key read waits, and how a failure ends the
+// program before the error trap is armed.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,43 @@
 
 #include "screen/pc.hpp"
 #include "platform/headless_host.hpp"
+#include "support/host_keys.hpp"
 
 namespace xword::screen {
 namespace {
+
+struct BetweenReads {
+    const char* what;
+    std::function<void(Pc&)> between;
+    bool secondReadWaits;
+};
+
+TEST(Pc, AReadFindingNoKeyWaitsForOneOnlyWhenNothingHappenedSinceTheLastRead)
+{
+    const BetweenReads cases[] = {
+        {"nothing", [](Pc&) {}, true},
+        {"a point drawn", [](Pc& pc) { pc.display.plotPoint({5, 5}, kWhite); }, false},
+        {"a counting loop", [](Pc& pc) { pc.waitSteps(1); }, false},
+    };
+    for (const BetweenReads& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::HeadlessHost host;
+        host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+        Pc pc(host);
+        int keyWaits = 0;
+        host.onWait = [&](TimePoint deadline, Wake wake) {
+            if (wake != Wake::OnInput)
+                return;
+            ++keyWaits;
+            EXPECT_EQ(deadline, TimePoint::max());
+            host.push(testing::key(HostKeyCode::Enter));
+        };
+        EXPECT_EQ(pc.keyboard.readKey(), "");
+        c.between(pc);
+        EXPECT_EQ(pc.keyboard.readKey(), c.secondReadWaits ? "\r" : "");
+        EXPECT_EQ(keyWaits, c.secondReadWaits ? 1 : 0);
+    }
+}
 
 struct EarlyFailure {
     const char* what;

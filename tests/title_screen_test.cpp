@@ -7,7 +7,7 @@
 
 #include <chrono>
 #include <deque>
-#include <numeric>
+#include <utility>
 
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
@@ -40,12 +40,14 @@ struct TitleRun {
         screenAtPause.emplace_back(harness.pc.display);
     }
 
-    std::chrono::microseconds paused() const
+    // The time the title screen took on the host's clock.
+    std::chrono::microseconds elapsed()
     {
-        return std::accumulate(pauses.begin(), pauses.end(), std::chrono::microseconds{0});
+        return std::chrono::duration_cast<std::chrono::microseconds>(harness.host.now() - start);
     }
 
     GameHarness harness;
+    screen::TimePoint start = harness.host.now();
     std::vector<std::chrono::microseconds> pauses;
     std::deque<screen::Display> screenAtPause;
 };
@@ -192,7 +194,7 @@ TEST(TitleScreen, AKeyEndsTheBlinkingOnlyAtTheEndOfTheCycleThatReadIt)
     TitleRun early({character('x')});
     early.harness.game.titleScreen();
     EXPECT_EQ(early.pauses.size(), 2u);
-    EXPECT_EQ(early.paused(), 760ms);
+    EXPECT_EQ(early.elapsed(), 760ms);
 
     // Typed while the first cycle's prompt shows: the second cycle reads it.
     TitleRun late({});
@@ -204,7 +206,36 @@ TEST(TitleScreen, AKeyEndsTheBlinkingOnlyAtTheEndOfTheCycleThatReadIt)
     };
     late.harness.game.titleScreen();
     EXPECT_EQ(late.pauses.size(), 4u);
-    EXPECT_EQ(late.paused(), 1520ms);
+    EXPECT_EQ(late.elapsed(), 1520ms);
+}
+
+TEST(TitleScreen, EachBlinkCycleTakes760MsOnOneTimeLineAndNoKeyReadWaits)
+{
+    // The key comes while the third cycle's prompt shows, so the fourth
+    // cycle's read finds it; every frame takes the host 3 ms to present.
+    TitleRun title({});
+    platform::HeadlessHost& host = title.harness.host;
+    host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    host.onPresent = [&host](const screen::Frame&) { host.letTimePass(3ms); };
+    std::vector<std::pair<screen::TimePoint, screen::Wake>> waits;
+    host.onWait = [&](screen::TimePoint deadline, screen::Wake wake) {
+        waits.emplace_back(deadline, wake);
+        if (waits.size() == 5)
+            host.push(character('x'));
+    };
+    title.harness.game.titleScreen();
+
+    // 1600 steps of 100 us shown, 6000 hidden, end to end from the start of
+    // the first pause: the reads between cycles and the presents add nothing.
+    ASSERT_EQ(waits.size(), 8u);
+    const screen::TimePoint line = waits[0].first - 160ms;
+    std::vector<std::pair<screen::TimePoint, screen::Wake>> expected;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        expected.emplace_back(line + cycle * 760ms + 160ms, screen::Wake::Never);
+        expected.emplace_back(line + (cycle + 1) * 760ms, screen::Wake::Never);
+    }
+    EXPECT_EQ(waits, expected);
+    EXPECT_EQ(host.now(), line + 4 * 760ms);
 }
 
 TEST(TitleScreen, LeavingForTheGameClearsTheTitlePage)

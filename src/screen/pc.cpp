@@ -11,8 +11,10 @@ Pc::Pc(Host& host_)
 
 void Pc::presentIfChanged()
 {
-    if (display.takeChanged())
-        host.present(display.frame());
+    if (!display.takeChanged())
+        return;
+    host.present(display.frame());
+    keyboard.noteActivity();
 }
 
 // Loops that follow each other closely, as the title screen's blinking
@@ -35,6 +37,7 @@ void Pc::waitSteps(int steps)
     const TimePoint end = start + kLoopStep * steps;
     host.wait(end, Wake::Never);
     lastLoopEnd_ = end;
+    keyboard.noteActivity();
 }
 
 void Pc::endProgram()
