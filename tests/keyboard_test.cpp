@@ -114,6 +114,24 @@ TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)
     EXPECT_TRUE(handled);
 }
 
+TEST(Keyboard, AQuitRequestGoesBeforeKeysTypedAhead)
+{
+    platform::HeadlessHost host(std::vector<HostKey>(5000, key(HostKeyCode::Up)));
+    Keyboard keyboard(host);
+    int handled = 0;
+    keyboard.setQuitHandler([&handled] { ++handled; });
+    host.requestQuit();
+    EXPECT_EQ(keyboard.readKey(), "\x1B");
+    try {
+        keyboard.waitKey();
+        FAIL() << "the wait did not end the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 0);
+    }
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(host.keysTaken(), 0u);
+}
+
 TEST(Keyboard, UpperCaseChangesOnlyLowerCaseLetters)
 {
     EXPECT_EQ(upperCase(std::string("az{`@\0k\xE1", 8)), std::string("AZ{`@\0K\xE1", 8));

@@ -154,5 +154,19 @@ TEST(MainLoop, ClosingTheWindowDuringPlayActsAsEsc)
     EXPECT_EQ(harness.game.cellContents[1], "B");
 }
 
+TEST(MainLoop, ClosingTheWindowWithKeysTypedAheadEndsPlayAtTheNextRead)
+{
+    // Right arrows typed far ahead; the window is closed as the first is taken.
+    GameHarness harness(std::vector<screen::HostKey>(5000, key(HostKeyCode::Right)));
+    harness.host.onKeyTaken = [&harness](std::size_t index) {
+        if (index == 1)
+            harness.host.requestQuit();
+    };
+    EXPECT_EQ(harness.run(), 0);
+    // The title's key and one arrow: play read Esc next, the save prompt ended the program.
+    EXPECT_EQ(harness.host.keysTaken(), 2u);
+    EXPECT_EQ(harness.game.currentCell, 2);
+}
+
 }  // namespace
 }  // namespace xword::flow

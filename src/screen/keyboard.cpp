@@ -115,12 +115,18 @@ std::optional<std::string> Keyboard::nextKey()
     return std::nullopt;
 }
 
+// A quit request goes before any keys typed ahead: closing the window
+// answers at once, however many keys wait. The host may learn of one only
+// while it looks for keys, so it is asked again after that.
 std::optional<std::string> Keyboard::pollKey()
 {
+    const std::string esc(1, '\x1B');
+    if (host_.quitRequested())
+        return esc;
     if (std::optional<std::string> key = nextKey())
         return key;
     if (host_.quitRequested())
-        return std::string(1, '\x1B');
+        return esc;
     return std::nullopt;
 }
 
@@ -145,14 +151,14 @@ std::string Keyboard::waitKey()
     for (;;) {
         if (beforeInput_)
             beforeInput_();
-        if (std::optional<std::string> key = nextKey()) {
-            idle_ = false;
-            return key->substr(0, 1);
-        }
         if (host_.quitRequested()) {
             if (quitHandler_)
                 quitHandler_();
             throw ProgramEnd{0};
+        }
+        if (std::optional<std::string> key = nextKey()) {
+            idle_ = false;
+            return key->substr(0, 1);
         }
         host_.wait(TimePoint::max(), Wake::OnInput);
     }

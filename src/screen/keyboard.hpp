@@ -47,14 +47,15 @@ public:
     void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
 
     // The next key string: "" when none waits. A quit request (window closed,
-    // SIGINT, SIGTERM) reads as Esc. A read that finds no key costs no time,
+    // SIGINT, SIGTERM) reads as Esc, even with keys typed ahead. A read that finds no key costs no time,
     // unless it comes straight after another read that found none, with
     // nothing drawn and no time spent between: a loop that does nothing but
     // read keys waits for the next key press (or quit request) there.
     std::string readKey();
 
     // Waits for a key and returns one character: the key's character, or
-    // character 0 for any extended key. A quit request ends the program.
+    // character 0 for any extended key. A quit request ends the program,
+    // even with keys typed ahead.
     std::string waitKey();
 
     // The game drew or spent time since the last key read: the next read
@@ -72,7 +73,7 @@ public:
 private:
     // The next key string, if a key waits.
     std::optional<std::string> nextKey();
-    // The next key string, or Esc for a quit request, without waiting.
+    // Esc for a quit request, else the next key string, without waiting.
     std::optional<std::string> pollKey();
 
     Host& host_;
