@@ -115,6 +115,37 @@ TEST(HeadlessRunner, TakesItsKeysFromAScriptFile)
     EXPECT_EQ(readText(directory.path() / "out" / "exit-code"), "0\n");
 }
 
+TEST(HeadlessRunner, StartsFromTheStatusByteItIsGivenAndWritesTheOneLeft)
+{
+    struct Case {
+        std::vector<std::string> options;
+        const char* keys;
+        const char* left;  // OUT/status-byte
+    };
+    // Play switches Num Lock off and Caps Lock on, and at its end switches
+    // back what it switched; the screens are the same whatever the byte.
+    const Case cases[] = {
+        {{}, "ENTER ESC N ENTER", "0x00\n"},
+        {{"--status-byte", "0x60"}, "ENTER ESC N ENTER", "0x60\n"},
+        // Num Lock switched on by the player during play: switched back at
+        // the end only where play had switched it off.
+        {{"--status-byte", "0"}, "ENTER NUMLOCK ESC N ENTER", "0x20\n"},
+        {{"--status-byte", "0x20"}, "ENTER NUMLOCK ESC N ENTER", "0x00\n"},
+        // Esc on the title screen: no play, the byte as it was given.
+        {{"--status-byte", "159"}, "ESC ENTER", "0x9F\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TemporaryDirectory directory;
+        std::vector<std::string> arguments = c.options;
+        for (const char* argument : {"--out", "out", "--keys", c.keys})
+            arguments.emplace_back(argument);
+        const auto result = runProcess(kRunner, arguments, directory.path());
+        EXPECT_EQ(result.exitCode, 0) << result.standardError;
+        EXPECT_EQ(readText(directory.path() / "out" / "status-byte"), c.left);
+    }
+}
+
 TEST(HeadlessRunner, SaysWhichSnapshotCouldNotBeWritten)
 {
     TemporaryDirectory directory;

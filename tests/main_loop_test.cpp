@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/run.hpp"
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
+#include "support/process.hpp"
+#include "support/save_files.hpp"
 
 namespace xword::flow {
 namespace {
@@ -140,11 +143,37 @@ TEST(MainLoop, APassFindingNoKeyAfterOneThatFoundNoneWaitsForTheNextKey)
     EXPECT_EQ(waits, (std::vector{untilAKey, untilAKey}));
 }
 
+// The screens the player saw as each key was taken, in a whole run through
+// the game's entry point from the given keyboard status byte.
+std::vector<platform::StoredFrame> screensOfRun(std::vector<screen::HostKey> keys, std::uint8_t statusByte)
+{
+    platform::HeadlessHost host(std::move(keys));
+    std::vector<platform::StoredFrame> screens;
+    host.onKeyTaken = [&](std::size_t) { screens.push_back(host.lastFrame()); };
+    runGame(host, {.initialStatusByte = statusByte});
+    return screens;
+}
+
 TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
 {
-    GameHarness harness({key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)});
-    harness.run();
-    EXPECT_EQ(harness.game.currentCell, 11);
+    // In a directory of its own, so that no save file asks a question.
+    testing::TemporaryDirectory directory;
+    testing::InDirectory inside(directory.path());
+    const std::uint8_t startingBytes[] = {0, screen::kNumLockBit, screen::kNumLockBit | screen::kCapsLockBit};
+    for (const std::uint8_t statusByte : startingBytes) {
+        SCOPED_TRACE(static_cast<int>(statusByte));
+        // The title's key, two moves, and Esc, where the board is shown.
+        const auto keypad = screensOfRun(
+            {key(HostKeyCode::Enter), key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)},
+            statusByte);
+        const auto arrows = screensOfRun(
+            {key(HostKeyCode::Enter), key(HostKeyCode::Right), key(HostKeyCode::Down), key(HostKeyCode::Escape)},
+            statusByte);
+        ASSERT_EQ(keypad.size(), 4u);
+        ASSERT_EQ(arrows.size(), 4u);
+        ASSERT_NE(arrows[3].pixels, arrows[1].pixels) << "the arrows moved the cursor";
+        EXPECT_EQ(keypad[3].pixels, arrows[3].pixels) << "the keypad moved it as the arrows did";
+    }
 }
 
 TEST(MainLoop, ClosingTheWindowDuringPlayActsAsEsc)

@@ -5,7 +5,7 @@
 
 namespace xword::flow {
 
-int runGame(screen::Host& host, const RunOptions& options)
+RunEnd runGame(screen::Host& host, const RunOptions& options)
 {
     screen::Pc pc(host);
     pc.keyboard.setStatusByte(options.initialStatusByte);
@@ -13,13 +13,14 @@ int runGame(screen::Host& host, const RunOptions& options)
     // A quit request at a blocking wait ends the program at once, with the
     // lock states put back and nothing written.
     pc.keyboard.setQuitHandler([&game] { game.restoreLockStates(); });
+    int exitCode = 0;
     try {
         game.run();
     } catch (const screen::ProgramEnd& end) {
         pc.presentIfChanged();
-        return end.exitCode;
+        exitCode = end.exitCode;
     }
-    return 0;
+    return {.exitCode = exitCode, .statusByte = pc.keyboard.statusByte()};
 }
 
 }  // namespace xword::flow

@@ -13,7 +13,14 @@ struct RunOptions {
     std::uint8_t initialStatusByte = 0;
 };
 
-// Runs the game from its title screen to its end and returns the exit code.
-int runGame(screen::Host& host, const RunOptions& options = {});
+struct RunEnd {
+    int exitCode = 0;
+    // The keyboard status byte the program leaves behind, as a PC keeps it
+    // after the program; the game puts back the lock states it changed.
+    std::uint8_t statusByte = 0;
+};
+
+// Runs the game from its title screen to its end.
+RunEnd runGame(screen::Host& host, const RunOptions& options = {});
 
 }  // namespace xword::flow

@@ -6,7 +6,8 @@
 // keyboard status byte N (decimal or 0x hex; 0, both locks off, by default), and
 // types the keys of SCRIPT and of FILE, in the order given. With --out, the
 // screen before each key is written as OUT/0001.png, OUT/0002.png, ..., the
-// last screen as OUT/final.png and the exit code as OUT/exit-code.
+// last screen as OUT/final.png, the exit code as OUT/exit-code and the
+// keyboard status byte the program leaves as OUT/status-byte (0x hex).
 //
 // Exit code: the game's; 2 for bad arguments; 3 when a snapshot could not be
 // written.
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "flow/run.hpp"
@@ -135,20 +137,28 @@ int main(int argc, char** argv)
         std::snprintf(name, sizeof name, "%04zu.png", index + 1);
         snapshot(name);
     };
-    const int exitCode = xword::flow::runGame(host, options);
+    const xword::flow::RunEnd end = xword::flow::runGame(host, options);
     snapshot("final.png");
 
     if (outputDirectory) {
-        std::ofstream file(*outputDirectory / "exit-code");
-        file << exitCode << '\n';
-        if (!file.flush()) {
-            std::fprintf(stderr, "xword11-headless: cannot write %s\n", (*outputDirectory / "exit-code").c_str());
-            return kSnapshotFailed;
+        char statusByte[8];
+        std::snprintf(statusByte, sizeof statusByte, "0x%02X\n", end.statusByte);
+        const std::pair<const char*, std::string> results[] = {
+            {"exit-code", std::to_string(end.exitCode) + "\n"},
+            {"status-byte", statusByte},
+        };
+        for (const auto& [name, text] : results) {
+            std::ofstream file(*outputDirectory / name);
+            file << text;
+            if (!file.flush()) {
+                std::fprintf(stderr, "xword11-headless: cannot write %s\n", (*outputDirectory / name).c_str());
+                return kSnapshotFailed;
+            }
         }
     }
     if (!writeError.empty()) {
         std::fprintf(stderr, "xword11-headless: %s\n", writeError.c_str());
         return kSnapshotFailed;
     }
-    return exitCode;
+    return end.exitCode;
 }

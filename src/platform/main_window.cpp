@@ -21,7 +21,7 @@ int main()
         .initialStatusByte = static_cast<std::uint8_t>((locks.numLock ? xword::screen::kNumLockBit : 0) |
                                                        (locks.capsLock ? xword::screen::kCapsLockBit : 0)),
     };
-    const int exitCode = xword::flow::runGame(host, options);
+    const int exitCode = xword::flow::runGame(host, options).exitCode;
     host.keepLastScreenUntilKey();
     return exitCode;
 }
