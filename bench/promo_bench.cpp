@@ -4,7 +4,8 @@
 
 #include "flow/game.hpp"
 #include "screen/pc.hpp"
-#include "support/script_host.hpp"
+#include "platform/headless_host.hpp"
+#include "support/host_keys.hpp"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace xword;
 // dismissing key to the restored picture, plus the panel's own drawing.
 void solutionPanelShownAndDismissed(benchmark::State& state)
 {
-    testing::ScriptHost host;
+    platform::HeadlessHost host;
     screen::Pc pc{host};
     flow::Game game{pc};
     game.setUp();
@@ -29,7 +30,7 @@ BENCHMARK(solutionPanelShownAndDismissed)->Unit(benchmark::kMicrosecond);
 // The whole title page up to its first key read, which finds a key typed ahead.
 void titleScreenDrawn(benchmark::State& state)
 {
-    testing::ScriptHost host;
+    platform::HeadlessHost host;
     screen::Pc pc{host};
     flow::Game game{pc};
     for (auto _ : state) {

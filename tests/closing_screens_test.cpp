@@ -222,8 +222,8 @@ TEST(ClosingScreens, LockStatesComeBackBetweenTheTwoScreens)
     GameHarness harness({key(HostKeyCode::Escape), character('N'), character('Q')});
     harness.pc.keyboard.setStatusByte(screen::kNumLockBit);
     std::vector<std::uint8_t> statusAtKey;
-    auto keepScreen = harness.host.onKey;
-    harness.host.onKey = [&](std::size_t index) {
+    auto keepScreen = harness.host.onKeyTaken;
+    harness.host.onKeyTaken = [&](std::size_t index) {
         keepScreen(index);
         statusAtKey.push_back(harness.pc.keyboard.statusByte());
     };

@@ -194,15 +194,5 @@ TEST_F(DisplayTest, BadArgumentsFailWithIllegalFunctionCall)
     EXPECT_EQ(errors, std::vector<int>(9, kIllegalFunctionCall));
 }
 
-TEST_F(DisplayTest, FailureBeforeTheTrapIsArmedEndsTheProgramWithCodeOne)
-{
-    try {
-        display.setTextPosition(0, 1);
-        FAIL() << "the failure did not end the program";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.exitCode, 1);
-    }
-}
-
 }  // namespace
 }  // namespace xword::screen

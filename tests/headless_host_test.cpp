@@ -2,94 +2,104 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "platform/headless_host.hpp"
 #include "support/host_keys.hpp"
-#include "support/png_reader.hpp"
-#include "support/process.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using xword::platform::HeadlessHost;
+using xword::platform::ScriptEnd;
 using xword::screen::HostKey;
 using xword::screen::HostKeyCode;
-using xword::testing::readPng;
+using xword::screen::TimePoint;
+using xword::screen::Wake;
 
-std::uint32_t pixelOf(const std::filesystem::path& path)
+TEST(HeadlessHost, KeepsTheLastFrameAndShowsEachKeyWithTheScreenBeforeIt)
 {
-    const auto image = readPng(path);
-    return image ? image->at(5, 5) : 0xDEADBEEF;
-}
-
-TEST(HeadlessHost, WritesTheScreenBeforeEachKeyAndAtTheEnd)
-{
-    xword::testing::TemporaryDirectory out;
-    HeadlessHost host({HostKey{.code = HostKeyCode::Escape}, HostKey{.code = HostKeyCode::Up}}, out.path());
+    HeadlessHost host({HostKey{.code = HostKeyCode::Escape}, HostKey{.code = HostKeyCode::Up}});
+    std::vector<int> heights;
+    std::vector<std::uint8_t> colourAtKey;
+    host.onPresent = [&](const xword::screen::Frame& frame) { heights.push_back(frame.heightPx); };
+    host.onKeyTaken = [&](std::size_t index) {
+        EXPECT_EQ(index, colourAtKey.size());
+        colourAtKey.push_back(host.lastFrame().at(5, 5));
+    };
     const std::vector<std::uint8_t> blue(640 * 480, 1), green(640 * 480, 2), red(640 * 400, 4);
 
     host.present({640, 480, blue});
     EXPECT_EQ(xword::testing::describe(std::vector{*host.takeKey()}), "Escape");
     host.present({640, 480, green});
-    host.pause(160ms);
     host.present({640, 400, red});
-    host.pause(600ms);
     EXPECT_FALSE(host.quitRequested());
     EXPECT_EQ(xword::testing::describe(std::vector{*host.takeKey()}), "Up");
     EXPECT_FALSE(host.quitRequested()) << "the last key is not a quit request yet";
     EXPECT_FALSE(host.takeKey());
     EXPECT_TRUE(host.quitRequested());
-    host.programEnded(0);
+    host.push(HostKey{.code = HostKeyCode::Tab});
+    EXPECT_FALSE(host.quitRequested()) << "the script goes on";
 
-    EXPECT_EQ(pixelOf(out.path() / "0001.png"), 0x0000AAu);
-    EXPECT_EQ(pixelOf(out.path() / "0002.png"), 0xAA0000u);
-    EXPECT_EQ(readPng(out.path() / "0002.png")->heightPx, 400);
-    EXPECT_EQ(pixelOf(out.path() / "final.png"), 0xAA0000u);
-    EXPECT_FALSE(std::filesystem::exists(out.path() / "0003.png"));
+    EXPECT_EQ(colourAtKey, (std::vector<std::uint8_t>{1, 4}));
+    EXPECT_EQ(heights, (std::vector{480, 480, 400}));
     EXPECT_EQ(host.presentCount(), 3);
-    EXPECT_EQ(host.pausedTime(), 760ms);
     EXPECT_EQ(host.lastFrame().heightPx, 400);
     EXPECT_EQ(host.lastFrame().at(639, 399), 4);
-    EXPECT_TRUE(host.writeError().empty()) << host.writeError();
+    EXPECT_EQ(host.keysTaken(), 2u);
 }
 
-TEST(HeadlessHost, WaitingWithNoKeysLeftIsAQuitRequest)
+TEST(HeadlessHost, TimePassesOnlyInWaitsForADeadline)
 {
-    HeadlessHost host({});
+    HeadlessHost host({HostKey{}});
+    std::vector<std::pair<TimePoint, Wake>> waits;
+    host.onWait = [&](TimePoint deadline, Wake wake) { waits.emplace_back(deadline, wake); };
+    const TimePoint start = host.now();
+
+    host.wait(start + 160ms, Wake::Never);
+    EXPECT_EQ(host.now(), start + 160ms);
+    host.wait(start + 100ms, Wake::Never);
+    EXPECT_EQ(host.now(), start + 160ms) << "the clock never goes back";
+    host.wait(TimePoint::max(), Wake::OnInput);
+    EXPECT_EQ(host.now(), start + 160ms) << "a key is waiting: the wait returns at once";
+    host.letTimePass(5ms);
+    EXPECT_EQ(host.now(), start + 165ms);
     EXPECT_FALSE(host.quitRequested());
-    host.waitForInput(1s);
+
+    ASSERT_EQ(waits.size(), 3u);
+    EXPECT_EQ(waits[0], std::pair(start + 160ms, Wake::Never));
+    EXPECT_EQ(waits[2], std::pair(TimePoint::max(), Wake::OnInput));
+}
+
+TEST(HeadlessHost, AWaitForAKeyThatCannotComeIsAQuitRequest)
+{
+    // When the driver pushes keys itself, running out of them is no quit
+    // request, but a wait for input that nothing ends is.
+    HeadlessHost host;
+    host.setScriptEnd(ScriptEnd::MoreToCome);
+    EXPECT_FALSE(host.takeKey());
+    EXPECT_FALSE(host.quitRequested());
+    host.onWait = [&host](TimePoint, Wake) { host.push(HostKey{.code = HostKeyCode::Enter}); };
+    host.wait(TimePoint::max(), Wake::OnInput);
+    EXPECT_FALSE(host.quitRequested());
+    EXPECT_EQ(xword::testing::describe(std::vector{*host.takeKey()}), "Enter");
+    host.onWait = nullptr;
+    host.wait(TimePoint::max(), Wake::OnInput);
     EXPECT_TRUE(host.quitRequested());
+
+    HeadlessHost scripted;
+    scripted.wait(TimePoint::max(), Wake::Never);
+    EXPECT_TRUE(scripted.quitRequested());
 }
 
-TEST(HeadlessHost, ReportsFramesPausesAndLocksToTheTest)
+TEST(HeadlessHost, AQuitRequestEndsEveryWait)
 {
-    HeadlessHost host({});
-    host.setInitialLocks({.numLock = true, .capsLock = false});
-    std::vector<int> heights;
-    std::vector<std::chrono::microseconds> pauses;
-    host.onPresent([&](const xword::screen::Frame& frame) { heights.push_back(frame.heightPx); });
-    host.onPause([&](std::chrono::microseconds duration) { pauses.push_back(duration); });
-    const std::vector<std::uint8_t> pixels(640 * 480, 0);
-    host.present({640, 480, pixels});
-    host.pause(100us);
-    host.present({640, 400, pixels});
-
-    EXPECT_EQ(heights, (std::vector{480, 400}));
-    EXPECT_EQ(pauses, (std::vector<std::chrono::microseconds>{100us}));
-    EXPECT_TRUE(host.initialLocks().numLock);
-    EXPECT_FALSE(host.initialLocks().capsLock);
-}
-
-TEST(HeadlessHost, ReportsASnapshotThatCannotBeWritten)
-{
-    xword::testing::TemporaryDirectory out;
-    HeadlessHost host({HostKey{}}, out.path() / "missing");
-    const std::vector<std::uint8_t> pixels(640 * 480, 0);
-    host.present({640, 480, pixels});
-    host.takeKey();
-    EXPECT_NE(host.writeError().find("0001.png"), std::string::npos) << host.writeError();
+    HeadlessHost host;
+    const TimePoint start = host.now();
+    host.requestQuit();
+    EXPECT_TRUE(host.quitRequested());
+    host.wait(start + 600ms, Wake::Never);
+    EXPECT_EQ(host.now(), start);
 }
 
 }  // namespace

@@ -45,11 +45,11 @@ Screens runInProcess(const std::string& script)
     xword::platform::HeadlessHost host(keys.keys);
     // The frame presented last while `n` keys were taken is the one shown before key n + 1.
     std::map<std::size_t, StoredFrame> lastWithKeysTaken;
-    host.onPresent([&](const xword::screen::Frame& frame) {
+    host.onPresent = [&](const xword::screen::Frame& frame) {
         lastWithKeysTaken[host.keysTaken()] =
             StoredFrame{frame.widthPx, frame.heightPx, {frame.pixels.begin(), frame.pixels.end()}};
-    });
-    host.programEnded(xword::flow::runGame(host));
+    };
+    xword::flow::runGame(host);
 
     Screens screens;
     StoredFrame shown;
@@ -86,16 +86,21 @@ TEST(HeadlessRunner, WritesTheScreensAndTheExitCode)
     std::filesystem::create_directory(directory.path() / "work");
 
     // --out is relative to where the runner starts, not to --dir.
-    const auto result = runProcess(kRunner, {"--dir", "work", "--out", "out/run", "--keys", "ESC"}, directory.path());
+    // Esc on the title screen, Enter on the closing screen: the last screen
+    // is the text mode's.
+    const auto result =
+        runProcess(kRunner, {"--dir", "work", "--out", "out/run", "--keys", "ESC ENTER"}, directory.path());
     EXPECT_EQ(result.exitCode, 0) << result.standardError;
 
     const auto out = directory.path() / "out" / "run";
     EXPECT_EQ(readText(out / "exit-code"), "0\n");
-    const Screens screens = runInProcess("ESC");
-    ASSERT_EQ(screens.beforeKey.size(), 1u);
+    const Screens screens = runInProcess("ESC ENTER");
+    ASSERT_EQ(screens.beforeKey.size(), 2u);
     expectPngShows(out / "0001.png", screens.beforeKey[0]);
+    expectPngShows(out / "0002.png", screens.beforeKey[1]);
+    EXPECT_EQ(screens.last.heightPx, 400);
     expectPngShows(out / "final.png", screens.last);
-    EXPECT_FALSE(std::filesystem::exists(out / "0002.png"));
+    EXPECT_FALSE(std::filesystem::exists(out / "0003.png"));
     EXPECT_FALSE(std::filesystem::exists(directory.path() / "work" / "out"));
 }
 
@@ -108,6 +113,47 @@ TEST(HeadlessRunner, TakesItsKeysFromAScriptFile)
     EXPECT_EQ(result.exitCode, 0) << result.standardError;
     EXPECT_TRUE(readPng(directory.path() / "out" / "0001.png"));
     EXPECT_EQ(readText(directory.path() / "out" / "exit-code"), "0\n");
+}
+
+TEST(HeadlessRunner, StartsFromTheStatusByteItIsGivenAndWritesTheOneLeft)
+{
+    struct Case {
+        std::vector<std::string> options;
+        const char* keys;
+        const char* left;  // OUT/status-byte
+    };
+    // Play switches Num Lock off and Caps Lock on, and at its end switches
+    // back what it switched; the screens are the same whatever the byte.
+    const Case cases[] = {
+        {{}, "ENTER ESC N ENTER", "0x00\n"},
+        {{"--status-byte", "0x60"}, "ENTER ESC N ENTER", "0x60\n"},
+        // Num Lock switched on by the player during play: switched back at
+        // the end only where play had switched it off.
+        {{"--status-byte", "0"}, "ENTER NUMLOCK ESC N ENTER", "0x20\n"},
+        {{"--status-byte", "0x20"}, "ENTER NUMLOCK ESC N ENTER", "0x00\n"},
+        // Esc on the title screen: no play, the byte as it was given.
+        {{"--status-byte", "159"}, "ESC ENTER", "0x9F\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TemporaryDirectory directory;
+        std::vector<std::string> arguments = c.options;
+        for (const char* argument : {"--out", "out", "--keys", c.keys})
+            arguments.emplace_back(argument);
+        const auto result = runProcess(kRunner, arguments, directory.path());
+        EXPECT_EQ(result.exitCode, 0) << result.standardError;
+        EXPECT_EQ(readText(directory.path() / "out" / "status-byte"), c.left);
+    }
+}
+
+TEST(HeadlessRunner, SaysWhichSnapshotCouldNotBeWritten)
+{
+    TemporaryDirectory directory;
+    // A directory where the first snapshot should go cannot be replaced by it.
+    std::filesystem::create_directories(directory.path() / "out" / "0001.png");
+    const auto result = runProcess(kRunner, {"--out", "out", "--keys", "ESC"}, directory.path());
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_NE(result.standardError.find("0001.png"), std::string::npos) << result.standardError;
 }
 
 TEST(HeadlessRunner, RejectsBadArguments)

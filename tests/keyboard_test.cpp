@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/error_trap.hpp"
+#include "screen/program_end.hpp"
 #include "screen/keyboard.hpp"
-#include "support/script_host.hpp"
+#include "platform/headless_host.hpp"
+#include "support/host_keys.hpp"
 
 namespace xword::screen {
 namespace {
@@ -62,7 +63,7 @@ TEST(Keyboard, TranslatesHostKeysIntoKeyStrings)
         {ctrlA, 0, std::nullopt},
         {altX, 0, std::nullopt},
     };
-    testing::ScriptHost host;
+    platform::HeadlessHost host;
     Keyboard keyboard(host);
     for (const TranslateCase& c : cases) {
         keyboard.setStatusByte(c.status);
@@ -72,7 +73,7 @@ TEST(Keyboard, TranslatesHostKeysIntoKeyStrings)
 
 TEST(Keyboard, LockKeysToggleTheirBitsAndGiveNoKey)
 {
-    testing::ScriptHost host;
+    platform::HeadlessHost host;
     Keyboard keyboard(host);
     keyboard.setStatusByte(0x83);
     EXPECT_EQ(keyboard.translate(key(HostKeyCode::NumLock)), std::nullopt);
@@ -84,20 +85,22 @@ TEST(Keyboard, LockKeysToggleTheirBitsAndGiveNoKey)
 
 TEST(Keyboard, ReadKeyGivesTwoCharactersWaitKeyOne)
 {
-    testing::ScriptHost host({key(HostKeyCode::Up), key(HostKeyCode::NumLock), key(HostKeyCode::Up),
-                              character('q')});
-    host.quitWhenEmpty = false;
+    platform::HeadlessHost host({key(HostKeyCode::Up), key(HostKeyCode::NumLock), key(HostKeyCode::Up),
+                                 character('q')});
+    host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    int waits = 0;
+    host.onWait = [&waits](TimePoint, Wake) { ++waits; };
     Keyboard keyboard(host);
     EXPECT_EQ(keyboard.readKey(), ext(72));
     EXPECT_EQ(keyboard.waitKey(), std::string(1, '\0'));
     EXPECT_EQ(keyboard.waitKey(), "q");
     EXPECT_EQ(keyboard.readKey(), "");
-    EXPECT_EQ(host.waits, 1);  // the empty read waited once in the host's event wait
+    EXPECT_EQ(waits, 0);  // a read that finds no key costs no time
 }
 
 TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)
 {
-    testing::ScriptHost host;
+    platform::HeadlessHost host;
     Keyboard keyboard(host);
     bool handled = false;
     keyboard.setQuitHandler([&handled] { handled = true; });
@@ -109,6 +112,24 @@ TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)
         EXPECT_EQ(end.exitCode, 0);
     }
     EXPECT_TRUE(handled);
+}
+
+TEST(Keyboard, AQuitRequestGoesBeforeKeysTypedAhead)
+{
+    platform::HeadlessHost host(std::vector<HostKey>(5000, key(HostKeyCode::Up)));
+    Keyboard keyboard(host);
+    int handled = 0;
+    keyboard.setQuitHandler([&handled] { ++handled; });
+    host.requestQuit();
+    EXPECT_EQ(keyboard.readKey(), "\x1B");
+    try {
+        keyboard.waitKey();
+        FAIL() << "the wait did not end the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 0);
+    }
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(host.keysTaken(), 0u);
 }
 
 TEST(Keyboard, UpperCaseChangesOnlyLowerCaseLetters)

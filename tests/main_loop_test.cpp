@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/run.hpp"
 #include "support/screen_match.hpp"
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
+#include "support/process.hpp"
+#include "support/save_files.hpp"
 
 namespace xword::flow {
 namespace {
@@ -99,7 +102,7 @@ TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
 TEST(MainLoop, APassWithoutAKeyChangesNothing)
 {
     GameHarness harness;
-    harness.host.quitWhenEmpty = false;
+    harness.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
     harness.game.titleScreen();
     harness.game.setUp();
     const auto before = screenOf(harness.pc.display);
@@ -109,12 +112,67 @@ TEST(MainLoop, APassWithoutAKeyChangesNothing)
     EXPECT_EQ(harness.game.cursor().currentCell(), cell);
 }
 
+TEST(MainLoop, APassFindingNoKeyAfterOneThatFoundNoneWaitsForTheNextKey)
+{
+    GameHarness harness;
+    harness.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    harness.game.titleScreen();
+    harness.game.setUp();
+    std::vector<std::pair<screen::TimePoint, screen::Wake>> waits;
+    harness.host.onWait = [&](screen::TimePoint deadline, screen::Wake wake) {
+        waits.emplace_back(deadline, wake);
+        harness.host.push(character('q'));
+    };
+    const std::pair untilAKey(screen::TimePoint::max(), screen::Wake::OnInput);
+    const auto letterShown = [&harness] {
+        return !testing::gridPixelsOfColour(harness.pc.display, screen::kBlue).empty();
+    };
+
+    // The board was just drawn: the first read finds nothing and returns.
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_TRUE(waits.empty());
+    EXPECT_FALSE(letterShown());
+    // Nothing happened since: the next read waits for a key, and the Q
+    // typed then is on the board.
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_EQ(waits, (std::vector{untilAKey}));
+    EXPECT_TRUE(letterShown());
+    // The letter was drawn since: the read after it returns at once, the
+    // one after that waits again.
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_EQ(waits.size(), 1u);
+    EXPECT_TRUE(harness.game.mainLoopPass());
+    EXPECT_EQ(waits, (std::vector{untilAKey, untilAKey}));
+}
+
+// The screens the player saw as each key was taken, in a whole run through
+// the game's entry point from the given keyboard status byte.
+std::vector<platform::StoredFrame> screensOfRun(std::vector<screen::HostKey> keys, std::uint8_t statusByte)
+{
+    platform::HeadlessHost host(std::move(keys));
+    std::vector<platform::StoredFrame> screens;
+    host.onKeyTaken = [&](std::size_t) { screens.push_back(host.lastFrame()); };
+    runGame(host, {.initialStatusByte = statusByte});
+    return screens;
+}
+
 TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
 {
-    GameHarness harness({key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)});
-    harness.host.locks = {true, false};
-    harness.run();
-    EXPECT_EQ(harness.game.cursor().currentCell(), 11);
+    const std::uint8_t startingBytes[] = {0, screen::kNumLockBit, screen::kNumLockBit | screen::kCapsLockBit};
+    for (const std::uint8_t statusByte : startingBytes) {
+        SCOPED_TRACE(static_cast<int>(statusByte));
+        // The title's key, two moves, and Esc, where the board is shown.
+        const auto keypad = screensOfRun(
+            {key(HostKeyCode::Enter), key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)},
+            statusByte);
+        const auto arrows = screensOfRun(
+            {key(HostKeyCode::Enter), key(HostKeyCode::Right), key(HostKeyCode::Down), key(HostKeyCode::Escape)},
+            statusByte);
+        ASSERT_EQ(keypad.size(), 4u);
+        ASSERT_EQ(arrows.size(), 4u);
+        ASSERT_NE(arrows[3].pixels, arrows[1].pixels) << "the arrows moved the cursor";
+        EXPECT_TRUE(testing::sameScreen(keypad[3].pixels, arrows[3].pixels)) << "the keypad moved it as the arrows did";
+    }
 }
 
 TEST(MainLoop, ClosingTheWindowDuringPlayActsAsEsc)
@@ -122,6 +180,20 @@ TEST(MainLoop, ClosingTheWindowDuringPlayActsAsEsc)
     GameHarness harness({character('b')});
     EXPECT_EQ(harness.run(), 0);
     EXPECT_EQ(harness.game.grid().contents(1), "B");
+}
+
+TEST(MainLoop, ClosingTheWindowWithKeysTypedAheadEndsPlayAtTheNextRead)
+{
+    // Right arrows typed far ahead; the window is closed as the first is taken.
+    GameHarness harness(std::vector<screen::HostKey>(5000, key(HostKeyCode::Right)));
+    harness.host.onKeyTaken = [&harness](std::size_t index) {
+        if (index == 1)
+            harness.host.requestQuit();
+    };
+    EXPECT_EQ(harness.run(), 0);
+    // The title's key and one arrow: play read Esc next, the save prompt ended the program.
+    EXPECT_EQ(harness.host.keysTaken(), 2u);
+    EXPECT_EQ(harness.game.cursor().currentCell(), 2);
 }
 
 }  // namespace

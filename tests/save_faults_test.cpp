@@ -147,26 +147,17 @@ TEST_F(SaveFaults, AFileSizeLimitOfTheSystemFailsTheSaveCleanly)
     EXPECT_EQ(testing::entriesOf(directory.path()), std::vector<std::string>{testing::kSaveFile});
 }
 
-// A host that answers every question with Y.
-class AlwaysYes : public screen::Host {
-public:
-    void present(const screen::Frame&) override {}
-    std::optional<screen::HostKey> takeKey() override
-    {
-        return screen::HostKey{screen::HostKeyCode::Character, 'Y', true, false, false};
-    }
-    void waitForInput(std::chrono::microseconds) override {}
-    void pause(std::chrono::microseconds) override {}
-    screen::HostLocks initialLocks() override { return {}; }
-    bool quitRequested() override { return false; }
-    void programEnded(int) override {}
-};
-
 // Saves the new grid and the old one in turn through the save prompt, for
 // `rounds` rounds or for ever; says on `ready` when it starts.
 void saveRounds(int ready, long rounds)
 {
-    AlwaysYes host;
+    // Every question is answered with Y.
+    platform::HeadlessHost host;
+    host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    host.onWait = [&host](screen::TimePoint, screen::Wake wake) {
+        if (wake == screen::Wake::OnInput)
+            host.push(testing::character('Y'));
+    };
     screen::Pc pc(host);
     const char go = 1;
     if (ready >= 0 && write(ready, &go, 1) != 1)

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
@@ -21,19 +22,32 @@ using testing::GameHarness;
 using testing::key;
 using testing::Start;
 
-// Runs the title screen alone with the given keys, keeping the screen at
-// every pause of the blinking prompt.
+// Runs the title screen alone with the given keys, keeping the length of
+// every pause of the blinking prompt and the screen at its start.
 struct TitleRun {
     explicit TitleRun(std::vector<screen::HostKey> keys)
         : harness(std::move(keys), Start::AtTitle)
     {
-        harness.host.onPause = [this](std::chrono::microseconds duration) {
-            pauses.push_back(duration);
-            screenAtPause.emplace_back(harness.pc.display);
-        };
+        harness.host.onWait = [this](screen::TimePoint deadline, screen::Wake wake) { notePause(deadline, wake); };
+    }
+
+    // A wait that no key ends is a counting loop.
+    void notePause(screen::TimePoint deadline, screen::Wake wake)
+    {
+        if (wake != screen::Wake::Never)
+            return;
+        pauses.push_back(std::chrono::duration_cast<std::chrono::microseconds>(deadline - harness.host.now()));
+        screenAtPause.emplace_back(harness.pc.display);
+    }
+
+    // The time the title screen took on the host's clock.
+    std::chrono::microseconds elapsed()
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(harness.host.now() - start);
     }
 
     GameHarness harness;
+    screen::TimePoint start = harness.host.now();
     std::vector<std::chrono::microseconds> pauses;
     std::deque<screen::Display> screenAtPause;
 };
@@ -180,19 +194,48 @@ TEST(TitleScreen, AKeyEndsTheBlinkingOnlyAtTheEndOfTheCycleThatReadIt)
     TitleRun early({character('x')});
     early.harness.game.titleScreen();
     EXPECT_EQ(early.pauses.size(), 2u);
-    EXPECT_EQ(early.harness.host.paused, 760ms);
+    EXPECT_EQ(early.elapsed(), 760ms);
 
     // Typed while the first cycle's prompt shows: the second cycle reads it.
     TitleRun late({});
-    late.harness.host.quitWhenEmpty = false;
-    late.harness.host.onPause = [&late](std::chrono::microseconds duration) {
-        late.pauses.push_back(duration);
+    late.harness.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    late.harness.host.onWait = [&late](screen::TimePoint deadline, screen::Wake wake) {
+        late.notePause(deadline, wake);
         if (late.pauses.size() == 1)
             late.harness.host.push(character('x'));
     };
     late.harness.game.titleScreen();
     EXPECT_EQ(late.pauses.size(), 4u);
-    EXPECT_EQ(late.harness.host.paused, 1520ms);
+    EXPECT_EQ(late.elapsed(), 1520ms);
+}
+
+TEST(TitleScreen, EachBlinkCycleTakes760MsOnOneTimeLineAndNoKeyReadWaits)
+{
+    // The key comes while the third cycle's prompt shows, so the fourth
+    // cycle's read finds it; every frame takes the host 3 ms to present.
+    TitleRun title({});
+    platform::HeadlessHost& host = title.harness.host;
+    host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    host.onPresent = [&host](const screen::Frame&) { host.letTimePass(3ms); };
+    std::vector<std::pair<screen::TimePoint, screen::Wake>> waits;
+    host.onWait = [&](screen::TimePoint deadline, screen::Wake wake) {
+        waits.emplace_back(deadline, wake);
+        if (waits.size() == 5)
+            host.push(character('x'));
+    };
+    title.harness.game.titleScreen();
+
+    // 1600 steps of 100 us shown, 6000 hidden, end to end from the start of
+    // the first pause: the reads between cycles and the presents add nothing.
+    ASSERT_EQ(waits.size(), 8u);
+    const screen::TimePoint line = waits[0].first - 160ms;
+    std::vector<std::pair<screen::TimePoint, screen::Wake>> expected;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        expected.emplace_back(line + cycle * 760ms + 160ms, screen::Wake::Never);
+        expected.emplace_back(line + (cycle + 1) * 760ms, screen::Wake::Never);
+    }
+    EXPECT_EQ(waits, expected);
+    EXPECT_EQ(host.now(), line + 4 * 760ms);
 }
 
 TEST(TitleScreen, LeavingForTheGameClearsTheTitlePage)

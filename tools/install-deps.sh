@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev console-data)
 if [[ "${1:-play}" == test ]]; then
     packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xdotool imagemagick wamerican)
+               xvfb xdotool imagemagick wamerican strace)
 fi
 
 missing=()

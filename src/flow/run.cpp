@@ -5,23 +5,19 @@
 
 namespace xword::flow {
 
-int runGame(screen::Host& host, const RunOptions& options)
+RunEnd runGame(screen::Host& host, const RunOptions& options)
 {
     screen::Pc pc(host);
-    if (options.initialStatusByte) {
-        pc.keyboard.setStatusByte(*options.initialStatusByte);
-    } else {
-        const screen::HostLocks locks = host.initialLocks();
-        pc.keyboard.setStatusByte(static_cast<std::uint8_t>((locks.numLock ? screen::kNumLockBit : 0) |
-                                                            (locks.capsLock ? screen::kCapsLockBit : 0)));
-    }
+    pc.keyboard.setStatusByte(options.initialStatusByte);
     Game game(pc);
+    int exitCode = 0;
     try {
         game.run();
     } catch (const screen::ProgramEnd& end) {
         pc.presentIfChanged();
-        return end.exitCode;
+        exitCode = end.exitCode;
     }
+    return {.exitCode = exitCode, .statusByte = pc.keyboard.statusByte()};
 }
 
 }  // namespace xword::flow

@@ -2,19 +2,25 @@
 // The game's entry point, independent of the host it runs on.
 
 #include <cstdint>
-#include <optional>
 
 #include "screen/host.hpp"
 
 namespace xword::flow {
 
 struct RunOptions {
-    // The keyboard status byte to start from; by default it is made from the
-    // host's Num Lock and Caps Lock.
-    std::optional<std::uint8_t> initialStatusByte;
+    // The keyboard status byte to start from: Num Lock and Caps Lock as the
+    // machine's keyboard has them, or as a headless run chooses.
+    std::uint8_t initialStatusByte = 0;
 };
 
-// Runs the game from its title screen to its end and returns the exit code.
-int runGame(screen::Host& host, const RunOptions& options = {});
+struct RunEnd {
+    int exitCode = 0;
+    // The keyboard status byte the program leaves behind, as a PC keeps it
+    // after the program; the game puts back the lock states it changed.
+    std::uint8_t statusByte = 0;
+};
+
+// Runs the game from its title screen to its end.
+RunEnd runGame(screen::Host& host, const RunOptions& options = {});
 
 }  // namespace xword::flow

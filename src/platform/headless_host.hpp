@@ -1,19 +1,20 @@
 #pragma once
-// The off-screen host: scripted keys in, frames out.
+// The off-screen host: scripted keys in, frames out, time on a virtual clock.
 //
-// Each time the game takes a key, the picture it showed just before is
-// written as OUT/0001.png, OUT/0002.png, ... (numbered by the key taken, and
-// only when an output directory is set); the end of the program writes
-// OUT/final.png. When the game asks for a key after the last one (or waits
-// for one), the host asks it to quit, as a closed window would. Time does
-// not pass: waits and pauses return at once and pauses are only added up.
+// The host keeps the last frame presented and hands over the keys of its
+// script in order. When the game asks for a key after the last one, or
+// waits for one that can never come, the host asks it to quit, as a closed
+// window would, until the script gets more keys. Time passes only when the game waits: a wait for a deadline
+// moves the clock to the deadline at once; a wait for input returns at once
+// while keys are left.
+//
+// The hooks let a driver (the headless runner, a test) see each frame, each
+// key as it is taken and each wait, and change the script as they happen.
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "screen/host.hpp"
@@ -30,47 +31,56 @@ struct StoredFrame {
     std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * widthPx + x)]; }
 };
 
+// What a key read finds once the script is used up.
+enum class ScriptEnd {
+    Quit,         // a quit request, as a closed window would make
+    MoreToCome,   // no key yet: the driver pushes more as the game runs
+};
+
 class HeadlessHost : public screen::Host {
 public:
-    explicit HeadlessHost(std::vector<screen::HostKey> keys,
-                          std::optional<std::filesystem::path> outputDirectory = std::nullopt);
+    explicit HeadlessHost(std::vector<screen::HostKey> keys = {});
 
     void present(const screen::Frame& frame) override;
     std::optional<screen::HostKey> takeKey() override;
-    void waitForInput(std::chrono::microseconds timeout) override;
-    void pause(std::chrono::microseconds duration) override;
-    screen::HostLocks initialLocks() override { return locks_; }
-    bool quitRequested() override { return scriptExhausted_; }
-    void programEnded(int exitCode) override;
+    bool quitRequested() override { return quit_ || scriptOver_; }
+    screen::TimePoint now() override { return now_; }
+    void wait(screen::TimePoint deadline, screen::Wake wake) override;
 
-    void setInitialLocks(screen::HostLocks locks) { locks_ = locks; }
-    void onPresent(std::function<void(const screen::Frame&)> callback) { onPresent_ = std::move(callback); }
-    void onPause(std::function<void(std::chrono::microseconds)> callback) { onPause_ = std::move(callback); }
+    void setScriptEnd(ScriptEnd end) { end_ = end; }
+    // Appends a key to the script; a script that was over goes on.
+    void push(screen::HostKey key)
+    {
+        keys_.push_back(key);
+        scriptOver_ = false;
+    }
+    // A quit request, as a closed window or a signal makes.
+    void requestQuit() { quit_ = true; }
+    // Moves the virtual clock on, as time spent by the host itself would.
+    void letTimePass(std::chrono::microseconds duration) { now_ += duration; }
+
+    // Called with each frame presented.
+    std::function<void(const screen::Frame& frame)> onPresent;
+    // Called as the key with this index (from 0) is taken, before the game
+    // gets it; lastFrame() is then the screen the player saw at that moment.
+    std::function<void(std::size_t index)> onKeyTaken;
+    // Called as each wait begins, before the clock moves.
+    std::function<void(screen::TimePoint deadline, screen::Wake wake)> onWait;
 
     const StoredFrame& lastFrame() const { return lastFrame_; }
     int presentCount() const { return presentCount_; }
     std::size_t keysTaken() const { return nextKey_; }
-    std::chrono::microseconds pausedTime() const { return pausedTime_; }
-    std::optional<int> exitCode() const { return exitCode_; }
-
-    // The first snapshot that could not be written, if any.
-    const std::string& writeError() const { return writeError_; }
+    std::size_t keysLeft() const { return keys_.size() - nextKey_; }
 
 private:
-    void snapshot(const std::string& name);
-
     std::vector<screen::HostKey> keys_;
     std::size_t nextKey_ = 0;
-    bool scriptExhausted_ = false;  // the game asked for a key after the last one
-    std::optional<std::filesystem::path> outputDirectory_;
-    screen::HostLocks locks_;
+    ScriptEnd end_ = ScriptEnd::Quit;
+    bool scriptOver_ = false;  // the game asked for more keys than the script has
+    bool quit_ = false;        // requested by the driver
+    screen::TimePoint now_{};
     StoredFrame lastFrame_;
     int presentCount_ = 0;
-    std::chrono::microseconds pausedTime_{0};
-    std::optional<int> exitCode_;
-    std::string writeError_;
-    std::function<void(const screen::Frame&)> onPresent_;
-    std::function<void(std::chrono::microseconds)> onPause_;
 };
 
 }  // namespace xword::platform

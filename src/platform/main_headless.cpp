@@ -3,10 +3,11 @@
 //   xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys "SCRIPT"] [--script FILE]
 //
 // Runs in DIR (the save file is read and written there), starts from the
-// keyboard status byte N (decimal or 0x hex) instead of the host's locks, and
+// keyboard status byte N (decimal or 0x hex; 0, both locks off, by default), and
 // types the keys of SCRIPT and of FILE, in the order given. With --out, the
 // screen before each key is written as OUT/0001.png, OUT/0002.png, ..., the
-// last screen as OUT/final.png and the exit code as OUT/exit-code.
+// last screen as OUT/final.png, the exit code as OUT/exit-code and the
+// keyboard status byte the program leaves as OUT/status-byte (0x hex).
 //
 // Exit code: the game's; 2 for bad arguments; 3 when a snapshot could not be
 // written.
@@ -23,11 +24,13 @@
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "flow/run.hpp"
 #include "platform/headless_host.hpp"
 #include "platform/key_script.hpp"
+#include "platform/png_writer.hpp"
 
 namespace {
 
@@ -89,9 +92,10 @@ int main(int argc, char** argv)
         } else if (option == "--out") {
             outputDirectory = std::filesystem::absolute(value);
         } else if (option == "--status-byte") {
-            options.initialStatusByte = parseStatusByte(value);
-            if (!options.initialStatusByte)
+            const std::optional<std::uint8_t> statusByte = parseStatusByte(value);
+            if (!statusByte)
                 return badArguments("--status-byte takes a number from 0 to 255, not '" + value + "'");
+            options.initialStatusByte = *statusByte;
         } else if (option == "--keys") {
             script += value + "\n";
         } else {
@@ -115,21 +119,46 @@ int main(int argc, char** argv)
     if (workDirectory && chdir(workDirectory->c_str()) != 0)
         return badArguments("cannot enter " + workDirectory->string() + ": " + std::strerror(errno));
 
-    xword::platform::HeadlessHost host(keys.keys, outputDirectory);
-    const int exitCode = xword::flow::runGame(host, options);
-    host.programEnded(exitCode);
+    xword::platform::HeadlessHost host(keys.keys);
+    // The first snapshot that could not be written, if any.
+    std::string writeError;
+    // Writes the screen the player sees now; before the first frame there is
+    // nothing to show and no file.
+    const auto snapshot = [&](const std::string& name) {
+        if (!outputDirectory || host.lastFrame().pixels.empty())
+            return;
+        std::string error;
+        if (!xword::platform::writePng(host.lastFrame().view(), *outputDirectory / name, &error) &&
+            writeError.empty())
+            writeError = error;
+    };
+    host.onKeyTaken = [&](std::size_t index) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%04zu.png", index + 1);
+        snapshot(name);
+    };
+    const xword::flow::RunEnd end = xword::flow::runGame(host, options);
+    snapshot("final.png");
 
     if (outputDirectory) {
-        std::ofstream file(*outputDirectory / "exit-code");
-        file << exitCode << '\n';
-        if (!file.flush()) {
-            std::fprintf(stderr, "xword11-headless: cannot write %s\n", (*outputDirectory / "exit-code").c_str());
-            return kSnapshotFailed;
+        char statusByte[8];
+        std::snprintf(statusByte, sizeof statusByte, "0x%02X\n", end.statusByte);
+        const std::pair<const char*, std::string> results[] = {
+            {"exit-code", std::to_string(end.exitCode) + "\n"},
+            {"status-byte", statusByte},
+        };
+        for (const auto& [name, text] : results) {
+            std::ofstream file(*outputDirectory / name);
+            file << text;
+            if (!file.flush()) {
+                std::fprintf(stderr, "xword11-headless: cannot write %s\n", (*outputDirectory / name).c_str());
+                return kSnapshotFailed;
+            }
         }
     }
-    if (!host.writeError().empty()) {
-        std::fprintf(stderr, "xword11-headless: %s\n", host.writeError().c_str());
+    if (!writeError.empty()) {
+        std::fprintf(stderr, "xword11-headless: %s\n", writeError.c_str());
         return kSnapshotFailed;
     }
-    return exitCode;
+    return end.exitCode;
 }

@@ -36,10 +36,6 @@ constexpr std::chrono::milliseconds kLongestWait{1000};
 // How long the start waits for the new window to gain the keyboard focus.
 constexpr std::chrono::milliseconds kFocusWait{300};
 
-// A pause that starts within this time of the end of the one before
-// continues its time line.
-constexpr std::chrono::milliseconds kPauseChainGap{2};
-
 struct NamedScancode {
     SDL_Scancode scancode;
     HostKeyCode code;
@@ -152,50 +148,12 @@ void chooseVideoDrivers()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "none" : drivers.c_str());
 }
 
-class SdlHost final : public screen::Host {
-public:
-    SdlHost() = default;
-    SdlHost(const SdlHost&) = delete;
-    SdlHost& operator=(const SdlHost&) = delete;
-    ~SdlHost() override;
+}  // namespace
 
-    // Opens the window; on failure returns SDL's reason.
-    std::optional<std::string> open();
-
-    void present(const screen::Frame& frame) override;
-    std::optional<HostKey> takeKey() override;
-    void waitForInput(std::chrono::microseconds timeout) override;
-    void pause(std::chrono::microseconds duration) override;
-    screen::HostLocks initialLocks() override;
-    bool quitRequested() override;
-    void programEnded(int exitCode) override;
-
-private:
-    enum class StopOnKey { No, Yes };
-
-    void waitUntil(Clock::time_point deadline, StopOnKey stopOnKey);
-    void handleQueuedEvents();
-    void handle(const SDL_Event& event);
-    void redraw();
-    void toggleFullScreen();
-    bool createTexture();
-
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    bool videoStarted_ = false;
-
-    // The frame on display, kept to show it again after a resize or a lost
-    // texture.
-    std::vector<std::uint32_t> argb_ = std::vector<std::uint32_t>(kScreenWidthPx * kScreenHeightPx);
-    int frameWidthPx_ = 0;
-    int frameHeightPx_ = 0;
-
-    SdlKeyTranslator translator_;
-    std::deque<HostKey> keys_;
-    bool quit_ = false;
-    std::optional<Clock::time_point> lastPauseEnd_;
-};
+SdlHost::SdlHost()
+    : argb_(kScreenWidthPx * kScreenHeightPx)
+{
+}
 
 SdlHost::~SdlHost()
 {
@@ -328,30 +286,14 @@ std::optional<HostKey> SdlHost::takeKey()
     return key;
 }
 
-void SdlHost::waitForInput(std::chrono::microseconds timeout)
+screen::TimePoint SdlHost::now()
 {
-    waitUntil(Clock::now() + timeout, StopOnKey::Yes);
-}
-
-// Pauses that follow each other closely, as in the title screen's counting
-// loops of 100-microsecond steps, are laid end to end on one time line: each
-// ends `duration` after the end of the one before, so the time spent between
-// them and the oversleeping of each short sleep do not add up over
-// thousands of steps.
-void SdlHost::pause(std::chrono::microseconds duration)
-{
-    const Clock::time_point now = Clock::now();
-    Clock::time_point start = now;
-    if (lastPauseEnd_ && now >= *lastPauseEnd_ && now - *lastPauseEnd_ < kPauseChainGap)
-        start = *lastPauseEnd_;
-    const Clock::time_point end = start + duration;
-    waitUntil(end, StopOnKey::No);
-    lastPauseEnd_ = end;
+    return screen::Clock::now();
 }
 
 // SDL learns the keyboard's lock states when the window gains the keyboard
 // focus, so this waits a moment for the focus of a window just opened.
-screen::HostLocks SdlHost::initialLocks()
+KeyboardLocks SdlHost::keyboardLocks()
 {
     const Clock::time_point deadline = Clock::now() + kFocusWait;
     handleQueuedEvents();
@@ -371,32 +313,31 @@ bool SdlHost::quitRequested()
     return quit_;
 }
 
-void SdlHost::programEnded(int)
+void SdlHost::keepLastScreenUntilKey()
 {
-    while (!quit_ && keys_.empty())
-        waitUntil(Clock::time_point::max(), StopOnKey::Yes);
+    wait(screen::TimePoint::max(), screen::Wake::OnInput);
 }
 
 // Handles window events until the deadline, a quit request or, when asked
 // to, a key press. Waiting happens in the desktop's event queue, so an idle
 // game sleeps; only the last fraction of a millisecond is slept off directly.
-void SdlHost::waitUntil(Clock::time_point deadline, StopOnKey stopOnKey)
+void SdlHost::wait(screen::TimePoint deadline, screen::Wake wake)
 {
     for (;;) {
         handleQueuedEvents();
-        if (quit_ || (stopOnKey == StopOnKey::Yes && !keys_.empty()))
+        if (quit_ || (wake == screen::Wake::OnInput && !keys_.empty()))
             return;
         const Clock::time_point now = Clock::now();
         if (now >= deadline)
             return;
         const auto remaining = deadline - now;
-        const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(remaining), kLongestWait);
-        if (wait.count() == 0) {
+        const auto slice = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(remaining), kLongestWait);
+        if (slice.count() == 0) {
             std::this_thread::sleep_for(remaining);
             continue;
         }
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0)
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(slice.count())) != 0)
             handle(event);
     }
 }
@@ -445,8 +386,6 @@ void SdlHost::handle(const SDL_Event& event)
     }
     translator_.translate(event, keys_);
 }
-
-}  // namespace
 
 void SdlKeyTranslator::translate(const SDL_Event& event, std::deque<HostKey>& keys)
 {

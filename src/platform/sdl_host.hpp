@@ -2,13 +2,19 @@
 // The window host: the game's screen in a desktop window, its keys from the
 // desktop's keyboard.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "screen/host.hpp"
 
 union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace xword::platform {
 
@@ -34,8 +40,62 @@ private:
     bool shift_ = false;
 };
 
+// The keyboard's own lock states.
+struct KeyboardLocks {
+    bool numLock = false;
+    bool capsLock = false;
+};
+
+// The game's window on the desktop. Waits happen in the desktop's event
+// queue, so a waiting game sleeps.
+class SdlHost final : public screen::Host {
+public:
+    SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+    ~SdlHost() override;
+
+    // Opens the window; on failure returns SDL's reason.
+    std::optional<std::string> open();
+
+    void present(const screen::Frame& frame) override;
+    std::optional<screen::HostKey> takeKey() override;
+    bool quitRequested() override;
+    screen::TimePoint now() override;
+    void wait(screen::TimePoint deadline, screen::Wake wake) override;
+
+    // The keyboard's real Num Lock and Caps Lock, as the window learns them
+    // on gaining the keyboard focus.
+    KeyboardLocks keyboardLocks();
+
+    // Keeps the last frame on display until a key press or a quit request.
+    void keepLastScreenUntilKey();
+
+private:
+    void handleQueuedEvents();
+    void handle(const SDL_Event& event);
+    void redraw();
+    void toggleFullScreen();
+    bool createTexture();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool videoStarted_ = false;
+
+    // The frame on display, kept to show it again after a resize or a lost
+    // texture.
+    std::vector<std::uint32_t> argb_;
+    int frameWidthPx_ = 0;
+    int frameHeightPx_ = 0;
+
+    SdlKeyTranslator translator_;
+    std::deque<screen::HostKey> keys_;
+    bool quit_ = false;
+};
+
 struct SdlHostResult {
-    std::unique_ptr<screen::Host> host;
+    std::unique_ptr<SdlHost> host;
     std::string error;  // one line, set when there is no host
 };
 

@@ -33,7 +33,9 @@ bool ErrorTrap::fail(int number)
     }
     const std::string_view text = errorText(number);
     std::fprintf(stderr, "xword11: %.*s (error %d)\n", static_cast<int>(text.size()), text.data(), number);
-    throw ProgramEnd{1};
+    if (programEnd_)
+        programEnd_(1);
+    return false;
 }
 
 }  // namespace xword::screen

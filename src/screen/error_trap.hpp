@@ -5,7 +5,7 @@
 // is armed, the failure's number goes to the handler and the service returns
 // at once with no further effect: nothing throws across the game's steps.
 // Before it is armed, a failure prints its text on standard error and ends
-// the program with exit code 1.
+// the program with exit code 1, in the way the trap's owner gave it.
 
 #include <functional>
 #include <string_view>
@@ -32,16 +32,16 @@ enum ErrorNumber : int {
 // The player-facing text of an error number.
 std::string_view errorText(int number);
 
-// Thrown only to end the program; the game's entry point catches it.
-struct ProgramEnd {
-    int exitCode = 0;
-};
-
 class ErrorTrap {
 public:
     // From now on failures go to the handler instead of ending the program.
     void arm(std::function<void(int)> handler) { handler_ = std::move(handler); }
     bool armed() const { return static_cast<bool>(handler_); }
+
+    // How a failure before the trap is armed ends the program: `end` is
+    // called with the exit code and does not return. A trap given no end
+    // only prints the failure and lets the service return.
+    void setProgramEnd(std::function<void(int exitCode)> end) { programEnd_ = std::move(end); }
 
     // Reports a failure and returns false, so that services can write
     // `return trap.fail(kIllegalFunctionCall);`.
@@ -49,6 +49,7 @@ public:
 
 private:
     std::function<void(int)> handler_;
+    std::function<void(int)> programEnd_;
 };
 
 }  // namespace xword::screen

@@ -2,7 +2,9 @@
 // The narrow interface between the emulated PC and the machine it runs on.
 //
 // The emulated PC (screen/) calls a Host to show finished frames, to collect
-// key presses, to wait without burning CPU and to learn about quit requests.
+// key presses, to learn about quit requests, to tell the time and to wait
+// without burning CPU. Everything timed (the counting loops' time line, when
+// a key read waits) is decided by the emulated PC from the host's clock.
 // A host knows nothing of DOS: key presses cross as plain HostKey values and
 // the emulated PC turns them into PC key codes, scan codes and lock states.
 
@@ -43,9 +45,15 @@ struct HostKey {
     bool alt = false;
 };
 
-struct HostLocks {
-    bool numLock = false;
-    bool capsLock = false;
+// The host's clock: real time in a window, virtual time where the host
+// decides how time passes.
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
+// What ends a wait before its deadline, besides a quit request.
+enum class Wake {
+    OnInput,  // a key press waiting to be taken
+    Never,    // nothing: the wait runs to its deadline
 };
 
 class Host {
@@ -58,23 +66,17 @@ public:
     // The next key press the host has received, in order; never waits.
     virtual std::optional<HostKey> takeKey() = 0;
 
-    // Blocks until a key press or a quit request arrives, or the time-out runs out.
-    virtual void waitForInput(std::chrono::microseconds timeout) = 0;
-
-    // Stays responsive (window events, key presses queued in order) for the
-    // given time without consuming any key. Returns early on a quit request.
-    virtual void pause(std::chrono::microseconds duration) = 0;
-
-    // The host's real Num Lock and Caps Lock at start.
-    virtual HostLocks initialLocks() = 0;
-
     // True once the window was closed or SIGINT/SIGTERM arrived.
     virtual bool quitRequested() = 0;
 
-    // Called when the program has ended with the given exit code. The host
-    // keeps the last frame on display until a key or a quit request, where
-    // that makes sense for it.
-    virtual void programEnded(int exitCode) = 0;
+    // The time now on the host's clock.
+    virtual TimePoint now() = 0;
+
+    // Stays responsive (window events handled, key presses queued in order,
+    // none taken) until `deadline`, without using the CPU. With
+    // Wake::OnInput it returns as soon as a key press waits; a quit request
+    // ends any wait. TimePoint::max() is no deadline at all.
+    virtual void wait(TimePoint deadline, Wake wake) = 0;
 };
 
 }  // namespace xword::screen

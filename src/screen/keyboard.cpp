@@ -1,16 +1,10 @@
 #include "screen/keyboard.hpp"
 
-#include <chrono>
-
-#include "screen/error_trap.hpp"
+#include "screen/program_end.hpp"
 
 namespace xword::screen {
 
 namespace {
-
-// How long a key read that finds no key sleeps in the host's event wait.
-constexpr std::chrono::milliseconds kIdleWait{50};
-constexpr std::chrono::milliseconds kBlockingWait{250};
 
 struct KeypadKey {
     char character;
@@ -121,16 +115,35 @@ std::optional<std::string> Keyboard::nextKey()
     return std::nullopt;
 }
 
+// A quit request goes before any keys typed ahead: closing the window
+// answers at once, however many keys wait. The host may learn of one only
+// while it looks for keys, so it is asked again after that.
+std::optional<std::string> Keyboard::pollKey()
+{
+    const std::string esc(1, '\x1B');
+    if (host_.quitRequested())
+        return esc;
+    if (std::optional<std::string> key = nextKey())
+        return key;
+    if (host_.quitRequested())
+        return esc;
+    return std::nullopt;
+}
+
+// A loop of reads that find nothing would otherwise keep the CPU busy; a
+// loop that draws or counts between its reads (the title screen's blinking
+// prompt) keeps its own pace, as on a PC.
 std::string Keyboard::readKey()
 {
     if (beforeInput_)
         beforeInput_();
-    if (std::optional<std::string> key = nextKey())
-        return *key;
-    if (host_.quitRequested())
-        return std::string(1, '\x1B');
-    host_.waitForInput(kIdleWait);
-    return nextKey().value_or("");
+    std::optional<std::string> key = pollKey();
+    if (!key && idle_) {
+        host_.wait(TimePoint::max(), Wake::OnInput);
+        key = pollKey();
+    }
+    idle_ = !key;
+    return key.value_or("");
 }
 
 std::string Keyboard::waitKey()
@@ -138,14 +151,16 @@ std::string Keyboard::waitKey()
     for (;;) {
         if (beforeInput_)
             beforeInput_();
-        if (std::optional<std::string> key = nextKey())
-            return key->substr(0, 1);
         if (host_.quitRequested()) {
             if (quitHandler_)
                 quitHandler_();
             throw ProgramEnd{0};
         }
-        host_.waitForInput(kBlockingWait);
+        if (std::optional<std::string> key = nextKey()) {
+            idle_ = false;
+            return key->substr(0, 1);
+        }
+        host_.wait(TimePoint::max(), Wake::OnInput);
     }
 }
 

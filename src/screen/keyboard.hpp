@@ -46,13 +46,21 @@ public:
     // Called when a quit request ends the program at a blocking key wait.
     void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
 
-    // The next key string, without waiting: "" when none waits. A quit request
-    // (window closed, SIGINT, SIGTERM) reads as Esc.
+    // The next key string: "" when none waits. A quit request (window closed,
+    // SIGINT, SIGTERM) reads as Esc, even with keys typed ahead. A read that finds no key costs no time,
+    // unless it comes straight after another read that found none, with
+    // nothing drawn and no time spent between: a loop that does nothing but
+    // read keys waits for the next key press (or quit request) there.
     std::string readKey();
 
     // Waits for a key and returns one character: the key's character, or
-    // character 0 for any extended key. A quit request ends the program.
+    // character 0 for any extended key. A quit request ends the program,
+    // even with keys typed ahead.
     std::string waitKey();
+
+    // The game drew or spent time since the last key read: the next read
+    // that finds no key returns at once.
+    void noteActivity() { idle_ = false; }
 
     std::uint8_t statusByte() const { return statusByte_; }
     void setStatusByte(std::uint8_t value) { statusByte_ = value; }
@@ -63,10 +71,16 @@ public:
     std::optional<std::string> translate(const HostKey& key);
 
 private:
+    // The next key string, if a key waits.
     std::optional<std::string> nextKey();
+    // Esc for a quit request, else the next key string, without waiting.
+    std::optional<std::string> pollKey();
 
     Host& host_;
     std::uint8_t statusByte_ = 0;
+    // The last key read found no key, and the game has neither drawn nor
+    // spent time since.
+    bool idle_ = false;
     std::function<void()> beforeInput_;
     std::function<void()> quitHandler_;
 };

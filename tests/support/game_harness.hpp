@@ -1,5 +1,5 @@
 #pragma once
-// Runs the game in-process on a ScriptHost and keeps it for inspection.
+// Runs the game in-process on the headless host and keeps it for inspection.
 //
 // Every run begins with the title screen, which takes the first key. By
 // default GameHarness hands it a title key (Enter) of its own, so the keys a
@@ -12,13 +12,18 @@
 // screen as it stood each time the game took a scripted key; screenAtKey.back()
 // is the screen when the game took its last key (for a script ending in Esc,
 // the board at the moment play ended).
+//
+// When the keys run out, the host asks the game to quit, as a closed window
+// would; host.setScriptEnd(platform::ScriptEnd::MoreToCome) leaves it to the
+// test to push more keys from the host's hooks instead.
 
 #include <deque>
 #include <memory>
 #include <vector>
 
 #include "flow/game.hpp"
-#include "support/script_host.hpp"
+#include "platform/headless_host.hpp"
+#include "support/host_keys.hpp"
 
 namespace xword::testing {
 
@@ -46,12 +51,12 @@ struct GameHarness {
     explicit GameHarness(std::vector<screen::HostKey> keys = {}, Start start = Start::AtPlay)
         : host(withStart(std::move(keys), start))
     {
-        host.onKey = [this](std::size_t) { screenAtKey.emplace_back(pc.display); };
+        host.onKeyTaken = [this](std::size_t) { screenAtKey.emplace_back(pc.display); };
     }
 
     int run() { return runToEnd(game); }
 
-    ScriptHost host;
+    platform::HeadlessHost host;
     screen::Pc pc{host};
     flow::Game game{pc};
     std::deque<screen::Display> screenAtKey;

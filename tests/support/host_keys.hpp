@@ -1,5 +1,5 @@
 #pragma once
-// Key presses written out, for readable comparisons in tests.
+// Key presses for tests, and written out for readable comparisons.
 
 #include <string>
 #include <vector>
@@ -7,6 +7,18 @@
 #include "screen/host.hpp"
 
 namespace xword::testing {
+
+// A printable key; capitals come with Shift held.
+inline screen::HostKey character(char c)
+{
+    return {screen::HostKeyCode::Character, static_cast<std::uint8_t>(c), c >= 'A' && c <= 'Z', false, false};
+}
+
+// A key with a name of its own, nothing held.
+inline screen::HostKey key(screen::HostKeyCode code)
+{
+    return {code, 0, false, false, false};
+}
 
 // "Up", "F11", "'a'", "'A'+shift", "char 130", ...
 std::string describe(const screen::HostKey& key);

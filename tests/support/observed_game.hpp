@@ -14,11 +14,15 @@
 
 namespace xword::testing {
 
-class ObservedGame : public screen::Host {
+class ObservedGame {
 public:
     explicit ObservedGame(std::string_view script)
-        : inner_(keysOf(script))
+        : host(keysOf(script))
     {
+        host.onKeyTaken = [this](std::size_t) {
+            screens.push_back(Picture::of(pc.display.frame()));
+            statusBytes.push_back(pc.keyboard.statusByte());
+        };
     }
 
     int run() { return runToEnd(game); }
@@ -26,23 +30,7 @@ public:
     // Before key n (from 1) was taken.
     const Picture& screenBeforeKey(std::size_t n) const { return screens.at(n - 1); }
     std::uint8_t statusBeforeKey(std::size_t n) const { return statusBytes.at(n - 1); }
-    std::size_t keysTaken() const { return inner_.keysTaken(); }
-
-    void present(const screen::Frame& frame) override { inner_.present(frame); }
-    std::optional<screen::HostKey> takeKey() override
-    {
-        std::optional<screen::HostKey> key = inner_.takeKey();
-        if (key) {
-            screens.push_back(Picture::of(pc.display.frame()));
-            statusBytes.push_back(pc.keyboard.statusByte());
-        }
-        return key;
-    }
-    void waitForInput(std::chrono::microseconds timeout) override { inner_.waitForInput(timeout); }
-    void pause(std::chrono::microseconds duration) override { inner_.pause(duration); }
-    screen::HostLocks initialLocks() override { return inner_.initialLocks(); }
-    bool quitRequested() override { return inner_.quitRequested(); }
-    void programEnded(int exitCode) override { inner_.programEnded(exitCode); }
+    std::size_t keysTaken() const { return host.keysTaken(); }
 
 private:
     static std::vector<screen::HostKey> keysOf(std::string_view script)
@@ -53,10 +41,9 @@ private:
         return keys.keys;
     }
 
-    platform::HeadlessHost inner_;
-
 public:
-    screen::Pc pc{*this};
+    platform::HeadlessHost host;
+    screen::Pc pc{host};
     flow::Game game{pc};
     std::vector<Picture> screens;
     std::vector<std::uint8_t> statusBytes;

@@ -20,7 +20,8 @@
 
 #include "flow/game.hpp"
 #include "support/memory_file_system.hpp"
-#include "support/script_host.hpp"
+#include "platform/headless_host.hpp"
+#include "support/host_keys.hpp"
 
 namespace xword::testing {
 
@@ -37,7 +38,7 @@ struct SaveReaderOutcome {
 inline SaveReaderOutcome restoreAndSave(MemoryFileSystem& files, char answer)
 {
     SaveReaderOutcome outcome;
-    ScriptHost host({character(answer), character('Y')});
+    platform::HeadlessHost host({character(answer), character('Y')});
     screen::Pc pc(host);
     pc.files.setFileSystem(files);
     flow::Game game(pc);
