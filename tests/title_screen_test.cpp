@@ -52,6 +52,18 @@ struct TitleRun {
     std::deque<screen::Display> screenAtPause;
 };
 
+// The title page as the prompt first shows it, Enter read: drawn once for
+// the tests that only look at the page.
+const screen::Display& titlePage()
+{
+    static const screen::Display page = [] {
+        TitleRun title({key(HostKeyCode::Enter)});
+        title.harness.game.titleScreen();
+        return title.screenAtPause.front();
+    }();
+    return page;
+}
+
 // An octagon: the rectangle (left, top)-(right, bottom) with its corners cut
 // at 45 degrees by `cut` pixels.
 struct Octagon {
@@ -71,10 +83,7 @@ constexpr Octagon kInnerOutline{12, 12, 628, 447, 4};
 
 TEST(TitleScreen, TwoWhiteOutlinesWithCutCornersAndABlueBandBetween)
 {
-    TitleRun title({key(HostKeyCode::Enter)});
-    title.harness.game.titleScreen();
-    ASSERT_FALSE(title.screenAtPause.empty());
-    const screen::Display& shown = title.screenAtPause.front();
+    const screen::Display& shown = titlePage();
 
     // Everything from the screen's edge to the inner outline, down to the
     // bottom of the outer outline, is frame: black outside, white outlines,
@@ -97,9 +106,7 @@ TEST(TitleScreen, TwoWhiteOutlinesWithCutCornersAndABlueBandBetween)
 
 TEST(TitleScreen, LogoLettersArePaintedRedWithNothingLeakingOut)
 {
-    TitleRun title({key(HostKeyCode::Enter)});
-    title.harness.game.titleScreen();
-    const screen::Display& shown = title.screenAtPause.front();
+    const screen::Display& shown = titlePage();
 
     struct Box {
         int x1, y1, x2, y2;
@@ -133,9 +140,7 @@ TEST(TitleScreen, LogoLettersArePaintedRedWithNothingLeakingOut)
 
 TEST(TitleScreen, TextsAndTheWhiteBoxAroundTheName)
 {
-    TitleRun title({key(HostKeyCode::Enter)});
-    title.harness.game.titleScreen();
-    const screen::Display& shown = title.screenAtPause.front();
+    const screen::Display& shown = titlePage();
 
     EXPECT_EQ(testing::textAt(shown, 3, 5, 10, screen::kWhite), "PUZZLE #11");
     EXPECT_EQ(testing::textAt(shown, 3, 60, 17, screen::kWhite), "   April 24, 1995");
@@ -154,9 +159,7 @@ TEST(TitleScreen, TextsAndTheWhiteBoxAroundTheName)
 
 TEST(TitleScreen, AdvertisingBarsWithABlackTextWindow)
 {
-    TitleRun title({key(HostKeyCode::Enter)});
-    title.harness.game.titleScreen();
-    const screen::Display& shown = title.screenAtPause.front();
+    const screen::Display& shown = titlePage();
 
     const std::string advertisement[] = {
         " These Two Spaces Are For Rent ",

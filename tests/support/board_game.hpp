@@ -60,7 +60,9 @@ inline std::vector<std::string> arrowKeysBetween(int from, int to)
 }
 
 struct SetUpGame : GameHarness {
+    // No title screen runs, so no title key goes before the test's keys.
     SetUpGame()
+        : GameHarness({}, Start::AtTitle)
     {
         pc.display.selectGraphicsMode();
         game.setUp();
