@@ -22,19 +22,11 @@ namespace fs = std::filesystem;
 
 class NumberTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        directory = fs::temp_directory_path() / ("xword-numbers-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        trap.arm([this](int number) { errors.push_back(number); });
-    }
-    void TearDown() override { fs::remove_all(directory); }
+    // Each test runs in a fresh directory of its own.
+    void SetUp() override { trap.arm([this](int number) { errors.push_back(number); }); }
 
-    std::string path(const char* name) const { return (directory / name).string(); }
+    std::string path(const char* name) const { return (fs::current_path() / name).string(); }
 
-    fs::path directory;
     ErrorTrap trap;
     Display display{trap};
     FileChannel files{trap};

@@ -9,16 +9,6 @@ namespace xword::screen {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The number of digits in `text` from `position` on.
 std::size_t digitsAt(std::string_view text, std::size_t position)
 {

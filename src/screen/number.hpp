@@ -21,6 +21,17 @@
 
 namespace xword::screen {
 
+// The blanks that numbers and pen strings skip: spaces and tabs.
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 inline constexpr int kSmallestNumber = -32768;
 inline constexpr int kLargestNumber = 32767;
 

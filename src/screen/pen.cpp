@@ -12,6 +12,7 @@
 // and a three-byte reference to a 16-bit variable (PenVariables).
 // A failing command stops the string; the commands before it have run.
 
+#include "screen/number.hpp"
 #include "screen/pen.hpp"
 
 #include <algorithm>
@@ -21,16 +22,6 @@
 namespace xword::screen {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 char upper(char c)
 {
