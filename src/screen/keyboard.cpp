@@ -71,7 +71,7 @@ std::optional<std::string> Keyboard::translate(const HostKey& key)
         }
         return std::string(1, c);
     }
-    case Escape: return std::string(1, '\x1B');
+    case Escape: return std::string(kEscKey);
     case Enter:
     case KeypadEnter: return std::string(1, '\r');
     case Backspace: return std::string(1, '\b');
@@ -120,7 +120,7 @@ std::optional<std::string> Keyboard::nextKey()
 // while it looks for keys, so it is asked again after that.
 std::optional<std::string> Keyboard::pollKey()
 {
-    const std::string esc(1, '\x1B');
+    const std::string esc(kEscKey);
     if (host_.quitRequested())
         return esc;
     if (std::optional<std::string> key = nextKey())

@@ -15,24 +15,12 @@
 #include <string_view>
 
 #include "screen/host.hpp"
+#include "screen/key_strings.hpp"
 
 namespace xword::screen {
 
 inline constexpr std::uint8_t kNumLockBit = 0x20;
 inline constexpr std::uint8_t kCapsLockBit = 0x40;
-
-namespace scan {
-inline constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
-inline constexpr std::uint8_t kHome = 71, kEnd = 79, kPageUp = 73, kPageDown = 81;
-inline constexpr std::uint8_t kInsert = 82, kDelete = 83, kKeypadCentre = 76;
-inline constexpr std::uint8_t kF1 = 59, kF11 = 133, kF12 = 134;
-}  // namespace scan
-
-// The key string of an extended key.
-inline std::string extendedKey(std::uint8_t scanCode)
-{
-    return {'\0', static_cast<char>(scanCode)};
-}
 
 // Upper-cases "a" to "z" and leaves every other character as it is.
 std::string upperCase(std::string_view text);
