@@ -1,0 +1,135 @@
+#include "platform/web_host.hpp"
+
+#include <emscripten.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "platform/web_keys.hpp"
+#include "screen/palette.hpp"
+
+namespace xword::platform {
+
+namespace {
+
+// Draws RGBA pixels of the given size into the page's canvas.
+EM_JS(void, xwordDrawFrame, (const std::uint8_t* rgba, int widthPx, int heightPx), {
+    xwordPage.drawFrame(HEAPU8.subarray(rgba, rgba + widthPx * heightPx * 4), widthPx, heightPx);
+});
+
+// Moves the oldest queued keyboard event into the buffers: its key, its code
+// and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Meta). False when none waits.
+EM_JS(int, xwordNextEvent, (char* key, int keySize, char* code, int codeSize, int* modifiers), {
+    const event = xwordPage.takeEvent();
+    if (!event)
+        return 0;
+    stringToUTF8(event.key, key, keySize);
+    stringToUTF8(event.code, code, codeSize);
+    HEAP32[modifiers >> 2] = event.modifiers;
+    return 1;
+});
+
+// Waits, giving the browser its turn, until the time runs out or, when
+// asked, a keyboard event is queued. A time of -1 is no time limit.
+EM_ASYNC_JS(void, xwordWait, (double timeMs, int wakeOnInput), {
+    await xwordPage.wait(timeMs, wakeOnInput !== 0);
+});
+
+EM_JS(void, xwordPublish, (int keysTaken, int waiting, int ended), {
+    xwordPage.publish(keysTaken, waiting !== 0, ended !== 0);
+});
+
+// Tells the page's tests which host key the game was handed.
+EM_JS(void, xwordNoteHostKey, (const char* code, int character, int shift), {
+    xwordPage.noteHostKey(UTF8ToString(code), character, shift !== 0);
+});
+
+int gKeysTaken = 0;
+
+// The names of the host keys, as the page's tests read them.
+const char* hostKeyName(screen::HostKeyCode code)
+{
+    using enum screen::HostKeyCode;
+    static constexpr std::array<const char*, 48> kNames = {
+        "Character", "Escape", "Enter", "Backspace", "Tab", "Up", "Down", "Left", "Right", "Home", "End",
+        "PageUp", "PageDown", "Insert", "Delete", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
+        "F11", "F12", "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7",
+        "Keypad8", "Keypad9", "KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus", "KeypadPlus",
+        "KeypadEnter", "NumLock", "CapsLock", "", "", ""};
+    static_assert(static_cast<int>(CapsLock) == 44);
+    return kNames[static_cast<std::size_t>(code)];
+}
+
+}  // namespace
+
+void WebHost::present(const screen::Frame& frame)
+{
+    if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > 640 || frame.heightPx > 480)
+        return;
+    const auto count = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
+    if (frame.pixels.size() < count)
+        return;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t rgb = screen::kPalette[frame.pixels[i] & 0x0F];
+        rgba_[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
+        rgba_[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+        rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
+        rgba_[4 * i + 3] = 0xFF;
+    }
+    xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx);
+}
+
+std::optional<screen::HostKey> WebHost::takeKey()
+{
+    std::array<char, 64> key{};
+    std::array<char, 64> code{};
+    int modifiers = 0;
+    while (xwordNextEvent(key.data(), static_cast<int>(key.size()), code.data(), static_cast<int>(code.size()),
+                          &modifiers) != 0) {
+        const WebKeyEvent event{.key = key.data(),
+                                .code = code.data(),
+                                .shift = (modifiers & 1) != 0,
+                                .ctrl = (modifiers & 2) != 0,
+                                .alt = (modifiers & 4) != 0,
+                                .meta = (modifiers & 8) != 0};
+        if (std::optional<screen::HostKey> hostKey = webKey(event)) {
+            xwordNoteHostKey(hostKeyName(hostKey->code), hostKey->character, hostKey->shift ? 1 : 0);
+            xwordPublish(++gKeysTaken, 0, 0);
+            return hostKey;
+        }
+    }
+    return std::nullopt;
+}
+
+screen::TimePoint WebHost::now()
+{
+    return screen::Clock::now();
+}
+
+void WebHost::wait(screen::TimePoint deadline, screen::Wake wake)
+{
+    const bool onInput = wake == screen::Wake::OnInput;
+    double timeMs = -1;
+    if (deadline != screen::TimePoint::max()) {
+        const auto remaining = deadline - now();
+        timeMs = std::chrono::duration<double, std::milli>(remaining).count();
+        if (timeMs <= 0)
+            return;
+    }
+    if (onInput)
+        xwordPublish(gKeysTaken, 1, 0);
+    xwordWait(timeMs, onInput ? 1 : 0);
+    if (onInput)
+        xwordPublish(gKeysTaken, 0, 0);
+}
+
+void WebHost::keepLastScreenUntilKey()
+{
+    xwordPublish(gKeysTaken, 1, 1);
+    while (!takeKey())
+        xwordWait(-1, 1);
+    xwordPublish(gKeysTaken, 0, 0);
+}
+
+}  // namespace xword::platform

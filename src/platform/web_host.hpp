@@ -1,0 +1,35 @@
+#pragma once
+// The web page host: the game's screen in a canvas, its keys from the
+// page's keyboard events, its waits handed back to the browser.
+//
+// Built with emscripten only. The page's script (web/pre.js) queues the
+// keyboard events it takes and draws the frames into the canvas; while the
+// game waits, the browser runs (the waits are asynchronous), so the page
+// never blocks. For the page's tests the host publishes, in window.xword,
+// how many keys the game has taken and whether it is waiting for input.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "screen/host.hpp"
+
+namespace xword::platform {
+
+class WebHost final : public screen::Host {
+public:
+    void present(const screen::Frame& frame) override;
+    std::optional<screen::HostKey> takeKey() override;
+    bool quitRequested() override { return false; }
+    screen::TimePoint now() override;
+    void wait(screen::TimePoint deadline, screen::Wake wake) override;
+
+    // Keeps the last screen on the page until a key, which it takes; the
+    // page then starts the game again.
+    void keepLastScreenUntilKey();
+
+private:
+    std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(640 * 480 * 4);
+};
+
+}  // namespace xword::platform

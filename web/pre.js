@@ -1,0 +1,122 @@
+// The page side of the game's web host: the keyboard events the game takes,
+// the canvas it draws into, the waits that give the browser its turn, and
+// the browser's persistent store mounted as the game's directory.
+//
+// For the page's tests, window.xword tells how many keys the game has
+// taken, whether it waits for input, whether the program has ended, how
+// many frames it drew, and which host keys it was handed.
+
+var xwordPage = (function () {
+  'use strict';
+
+  var status = { ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [] };
+  window.xword = status;
+
+  var queue = [];
+  var wakeUp = null;
+
+  // Ctrl, Alt and Meta combinations and F5, F11 and F12 belong to the browser.
+  function staysWithTheBrowser(event) {
+    return event.ctrlKey || event.altKey || event.metaKey ||
+      event.key === 'F5' || event.key === 'F11' || event.key === 'F12';
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement)
+      document.exitFullscreen();
+    else
+      document.documentElement.requestFullscreen();
+  }
+
+  document.addEventListener('keydown', function (event) {
+    if (event.altKey && event.key === 'Enter' && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      if (!event.repeat)
+        toggleFullScreen();
+      return;
+    }
+    if (staysWithTheBrowser(event))
+      return;
+    // The game takes the key: it neither scrolls the page nor moves the focus.
+    event.preventDefault();
+    queue.push({
+      key: event.key,
+      code: event.code,
+      modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0),
+    });
+    if (wakeUp) {
+      var wake = wakeUp;
+      wakeUp = null;
+      wake();
+    }
+  });
+
+  var canvas = null;
+  var context = null;
+
+  return {
+    takeEvent: function () {
+      return queue.shift();
+    },
+
+    drawFrame: function (rgba, widthPx, heightPx) {
+      if (!canvas) {
+        canvas = document.getElementById('screen');
+        context = canvas.getContext('2d');
+      }
+      if (canvas.width !== widthPx || canvas.height !== heightPx) {
+        canvas.width = widthPx;
+        canvas.height = heightPx;
+      }
+      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), widthPx, heightPx), 0, 0);
+      status.frames++;
+    },
+
+    // Resolves when the time is up (none for -1) or, with onInput, as soon
+    // as a keyboard event waits.
+    wait: function (timeMs, onInput) {
+      return new Promise(function (resolve) {
+        if (onInput && queue.length > 0) {
+          resolve();
+          return;
+        }
+        var timer = null;
+        var done = function () {
+          if (timer !== null)
+            clearTimeout(timer);
+          wakeUp = null;
+          resolve();
+        };
+        if (timeMs >= 0)
+          timer = setTimeout(done, timeMs);
+        if (onInput)
+          wakeUp = done;
+      });
+    },
+
+    publish: function (keysTaken, waiting, ended) {
+      status.keysTaken = keysTaken;
+      status.waiting = waiting;
+      status.ended = ended;
+    },
+
+    noteHostKey: function (code, character, shift) {
+      status.hostKeys.push({ code: code, character: character, shift: shift });
+    },
+  };
+})();
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  // The saved game lives in the browser's persistent store, read back in
+  // before the game starts; every fsync of the game writes it out again.
+  FS.mkdir('/xword11');
+  FS.mount(IDBFS, {}, '/xword11');
+  addRunDependency('xword11-store');
+  FS.syncfs(true, function () {
+    removeRunDependency('xword11-store');
+  });
+});
+Module['onRuntimeInitialized'] = function () {
+  window.xword.ready = true;
+};
