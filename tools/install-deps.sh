@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need.
-# Usage: tools/install-deps.sh play|test
+# Usage: tools/install-deps.sh play|web|test
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev console-data)
+web_packages=(emscripten node-acorn python3)
+if [[ "${1:-play}" == web ]]; then
+    packages+=("${web_packages[@]}")
+fi
 if [[ "${1:-play}" == test ]]; then
     packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xdotool imagemagick wamerican strace)
+               xvfb xdotool imagemagick wamerican strace
+               "${web_packages[@]}" chromium nodejs npm)
 fi
 
 missing=()
