@@ -1,0 +1,269 @@
+// What the page's browser tests share: a headless Chromium with a profile of
+// its own, the page's window.xword state, the canvas's pixels, and the
+// headless runner's screens for the same keys.
+//
+// Environment (set by tests/web_chromium_test.sh):
+//   XWORD_PAGE_URL    the page, served over http
+//   XWORD_HEADLESS    the headless runner (the reference screens)
+//   XWORD_FAILURES    where differing screens are written (expected/actual PNGs)
+//   CHROMIUM          the browser (else chromium or chromium-browser on PATH)
+
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+import { chromium } from 'playwright-core';
+
+export const pageUrl = process.env.XWORD_PAGE_URL;
+export const runner = process.env.XWORD_HEADLESS;
+export const failuresDir = process.env.XWORD_FAILURES || path.join(process.cwd(), 'web-failures');
+
+// How long the game may take for one step (a key's work, a reload, a start).
+export const stepTimeoutMs = 20000;
+
+function findChromium() {
+    if (process.env.CHROMIUM)
+        return process.env.CHROMIUM;
+    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+        for (const name of ['chromium', 'chromium-browser']) {
+            const candidate = path.join(dir, name);
+            if (fs.existsSync(candidate))
+                return candidate;
+        }
+    }
+    throw new Error('no Chromium: put chromium on PATH or name it in CHROMIUM');
+}
+
+export const chromiumArgs = [
+    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync',
+];
+
+// Runs in the page before its own scripts, at every load: reads the canvas
+// and compares it with screens handed over from the test, and notes each
+// keydown as it leaves the document (so whether the page prevented its default).
+function pageProbe() {
+    const expected = new Map();
+    const keydowns = [];
+    window.addEventListener('keydown', (event) => {
+        keydowns.push({
+            key: event.key, code: event.code, shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey,
+            meta: event.metaKey, prevented: event.defaultPrevented,
+        });
+    });
+    const canvasPixels = () => {
+        const canvas = document.getElementById('screen');
+        if (!canvas)
+            return null;
+        const { width, height } = canvas;
+        return { width, height, data: canvas.getContext('2d').getImageData(0, 0, width, height).data };
+    };
+    window.__xwordProbe = {
+        keydowns,
+        // An RGB screen, base64, kept under a name for matches().
+        setExpected(name, width, height, base64) {
+            const text = atob(base64);
+            const rgb = new Uint8Array(text.length);
+            for (let i = 0; i < text.length; ++i)
+                rgb[i] = text.charCodeAt(i);
+            expected.set(name, { width, height, rgb });
+        },
+        // True when the canvas shows the named screen exactly, every pixel opaque.
+        matches(name) {
+            const want = expected.get(name);
+            const got = canvasPixels();
+            if (!got || got.width !== want.width || got.height !== want.height)
+                return false;
+            const n = want.width * want.height;
+            for (let i = 0; i < n; ++i) {
+                const d = got.data;
+                if (d[4 * i] !== want.rgb[3 * i] || d[4 * i + 1] !== want.rgb[3 * i + 1] ||
+                    d[4 * i + 2] !== want.rgb[3 * i + 2] || d[4 * i + 3] !== 255)
+                    return false;
+            }
+            return true;
+        },
+        // The canvas as RGBA, base64.
+        grab() {
+            const got = canvasPixels();
+            if (!got)
+                return null;
+            let text = '';
+            for (let i = 0; i < got.data.length; i += 0x8000)
+                text += String.fromCharCode.apply(null, got.data.subarray(i, i + 0x8000));
+            return { width: got.width, height: got.height, base64: btoa(text) };
+        },
+    };
+}
+
+// A browser with a fresh profile of its own (kept across reloads), on the page.
+export async function openPage() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-profile-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: findChromium(),
+        headless: true,
+        args: chromiumArgs,
+        viewport: { width: 1280, height: 960 },
+    });
+    await context.addInitScript(pageProbe);
+    const page = context.pages()[0] || (await context.newPage());
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(pageUrl);
+    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+    return {
+        page,
+        errors,
+        async close() {
+            await context.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+export const xwordState = (page) =>
+    page.evaluate(() => ({
+        keysTaken: window.xword.keysTaken, waiting: window.xword.waiting, ended: window.xword.ended,
+        frames: window.xword.frames, ready: window.xword.ready,
+    }));
+
+// Waits until the game has taken `count` keys and waits for the next one.
+export async function untilWaitingAfter(page, count) {
+    try {
+        await page.waitForFunction((n) => window.xword.keysTaken === n && window.xword.waiting, count,
+            { timeout: stepTimeoutMs, polling: 5 });
+    } catch (error) {
+        const state = await xwordState(page);
+        throw new Error(`the game did not come to wait after key ${count}: ${JSON.stringify(state)}`);
+    }
+}
+
+export function readPng(file) {
+    const png = PNG.sync.read(fs.readFileSync(file));
+    const rgb = Buffer.alloc(png.width * png.height * 3);
+    for (let i = 0; i < png.width * png.height; ++i) {
+        rgb[3 * i] = png.data[4 * i];
+        rgb[3 * i + 1] = png.data[4 * i + 1];
+        rgb[3 * i + 2] = png.data[4 * i + 2];
+    }
+    return { width: png.width, height: png.height, rgb };
+}
+
+function writeRgbaPng(file, width, height, rgba) {
+    const png = new PNG({ width, height });
+    rgba.copy(png.data);
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, PNG.sync.write(png));
+}
+
+// The headless runner's screens for the keys, in a directory of its own
+// (a fresh one, or `dir` as left by an earlier run): the screen before key n
+// as screens[n - 1] (n from 1), the last one as final.
+export function runnerScreens(keys, dir = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-runner-'))) {
+    if (!runner)
+        throw new Error('XWORD_HEADLESS names no headless runner');
+    const out = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-screens-'));
+    execFileSync(runner, ['--dir', dir, '--out', out, '--keys', keys]);
+    const screens = [];
+    for (let n = 1; fs.existsSync(path.join(out, `${String(n).padStart(4, '0')}.png`)); ++n)
+        screens.push(path.join(out, `${String(n).padStart(4, '0')}.png`));
+    return { dir, screens, final: path.join(out, 'final.png') };
+}
+
+// Hands a runner screen to the page under a name.
+export async function handOver(page, name, file) {
+    const { width, height, rgb } = readPng(file);
+    await page.evaluate(([n, w, h, b]) => window.__xwordProbe.setExpected(n, w, h, b),
+        [name, width, height, rgb.toString('base64')]);
+}
+
+// Checks the canvas shows the runner's screen `file`; else writes both under
+// the failures directory as LABEL-expected.png and LABEL-actual.png and
+// throws naming them.
+export async function expectScreen(page, label, file) {
+    await handOver(page, label, file);
+    if (await page.evaluate((n) => window.__xwordProbe.matches(n), label))
+        return;
+    throw new Error(await screenDiffers(page, label, file));
+}
+
+// Polls until the canvas shows the runner's screen `file` (a blinking screen
+// shows it only part of the time).
+export async function untilScreen(page, label, file) {
+    await handOver(page, label, file);
+    try {
+        await page.waitForFunction((n) => window.__xwordProbe.matches(n), label,
+            { timeout: stepTimeoutMs, polling: 10 });
+    } catch {
+        throw new Error(await screenDiffers(page, label, file));
+    }
+}
+
+async function screenDiffers(page, label, file) {
+    const grabbed = await page.evaluate(() => window.__xwordProbe.grab());
+    const expected = path.join(failuresDir, `${label}-expected.png`);
+    const actual = path.join(failuresDir, `${label}-actual.png`);
+    fs.mkdirSync(failuresDir, { recursive: true });
+    fs.copyFileSync(file, expected);
+    if (!grabbed)
+        return `${label}: the page has no canvas#screen; expected ${expected}`;
+    const rgba = Buffer.from(grabbed.base64, 'base64');
+    writeRgbaPng(actual, grabbed.width, grabbed.height, rgba);
+    const want = readPng(file);
+    let differing = 0;
+    if (want.width === grabbed.width && want.height === grabbed.height) {
+        for (let i = 0; i < want.width * want.height; ++i) {
+            if (rgba[4 * i] !== want.rgb[3 * i] || rgba[4 * i + 1] !== want.rgb[3 * i + 1] ||
+                rgba[4 * i + 2] !== want.rgb[3 * i + 2] || rgba[4 * i + 3] !== 255)
+                ++differing;
+        }
+    }
+    const size = want.width === grabbed.width && want.height === grabbed.height
+        ? `${differing} pixels differ`
+        : `canvas ${grabbed.width}x${grabbed.height}, expected ${want.width}x${want.height}`;
+    return `${label}: the canvas is not the runner's screen (${size}; state ${JSON.stringify(await xwordState(page))}):\n` +
+        `  expected ${expected}\n  actual   ${actual}`;
+}
+
+// The key the page is given for each key name of the runner's scripts.
+export const pageKeyOf = {
+    ENTER: 'Enter', ESC: 'Escape', SPACE: 'Space', SLASH: '/', BACKSLASH: 'Backslash', TAB: 'Tab',
+    BACKSPACE: 'Backspace', UP: 'ArrowUp', DOWN: 'ArrowDown', LEFT: 'ArrowLeft', RIGHT: 'ArrowRight',
+    HOME: 'Home', END: 'End', PGUP: 'PageUp', PGDN: 'PageDown', INS: 'Insert', DEL: 'Delete',
+    NUMLOCK: 'NumLock', CAPSLOCK: 'CapsLock', KPPERIOD: 'NumpadDecimal', KPENTER: 'NumpadEnter',
+    KPPLUS: 'NumpadAdd', KPMINUS: 'NumpadSubtract', KPMULTIPLY: 'NumpadMultiply', KPDIVIDE: 'NumpadDivide',
+};
+for (let d = 0; d <= 9; ++d) {
+    pageKeyOf[`KP${d}`] = `Numpad${d}`;
+    pageKeyOf[String(d)] = `Digit${d}`;
+}
+for (let f = 1; f <= 10; ++f)
+    pageKeyOf[`F${f}`] = `F${f}`;
+for (const letter of 'abcdefghijklmnopqrstuvwxyz') {
+    pageKeyOf[letter] = letter;
+    pageKeyOf[letter.toUpperCase()] = `Shift+Key${letter.toUpperCase()}`;
+}
+
+// Presses the runner's keys in the page one by one from the board on: after
+// each, waits until the game has taken it and waits again, and checks the
+// canvas shows the runner's screen before the next key (the final screen once
+// the program has ended). `first` is how many keys were taken before.
+export async function playAndCompare(page, names, run, { first = 0, label = 'screen' } = {}) {
+    for (let i = 0; i < names.length; ++i) {
+        const n = first + i + 1;
+        const pageKey = pageKeyOf[names[i]];
+        if (!pageKey)
+            throw new Error(`no page key for the runner's ${names[i]}`);
+        await page.keyboard.press(pageKey);
+        await untilWaitingAfter(page, n);
+        const next = run.screens[n];
+        const tag = `${label}-${String(n + 1).padStart(4, '0')}-after-${names[i]}`;
+        if (next) {
+            await expectScreen(page, tag, next);
+        } else {
+            await page.waitForFunction(() => window.xword.ended, null, { timeout: stepTimeoutMs });
+            await expectScreen(page, `${label}-final-after-${names[i]}`, run.final);
+        }
+    }
+}

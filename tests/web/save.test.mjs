@@ -1,0 +1,38 @@
+// A game saved in the page is kept in the browser's store: reloaded right
+// after the save was answered, the page's title leads to the Continue OR
+// Renew prompt over the saved letters, and Continue puts back the letters
+// and the cell, as the headless runner shows from the same save.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { openPage, playAndCompare, runnerScreens, untilScreen, untilWaitingAfter, pageKeyOf } from './harness.mjs';
+
+const saving = 'ENTER o RIGHT D RIGHT x ESC Y';
+const resuming = 'ENTER C LEFT ESC N ENTER';
+
+test('a save made in the page comes back after a reload', async () => {
+    // The runner leaves the same save in its directory and starts from it.
+    const saved = runnerScreens(`${saving} ENTER`);
+    const resumed = runnerScreens(resuming, saved.dir);
+    const browser = await openPage();
+    try {
+        const { page } = browser;
+        await untilScreen(page, 'save-0001-title', saved.screens[0]);
+        const names = saving.split(' ');
+        for (const [i, name] of names.entries()) {
+            await page.keyboard.press(pageKeyOf[name]);
+            if (i + 1 < names.length)
+                await untilWaitingAfter(page, i + 1);
+        }
+        // Reloaded as soon as the game has taken the Y.
+        await page.waitForFunction((n) => window.xword.keysTaken >= n, names.length, { timeout: 20000, polling: 1 });
+        await page.reload();
+        await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: 20000 });
+        assert.equal(await page.evaluate(() => window.xword.keysTaken), 0, 'keys counted from the reload');
+        await untilScreen(page, 'save-reload-0001-title', resumed.screens[0]);
+        await playAndCompare(page, resuming.split(' '), resumed, { label: 'save-reload' });
+        assert.deepEqual(browser.errors, [], 'errors on the page');
+    } finally {
+        await browser.close();
+    }
+});

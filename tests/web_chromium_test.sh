@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The web page in headless Chromium: a whole run's screens equal the headless
+# runner's pixel for pixel, each key class gives the game what it should, a
+# save comes back after a reload, and the page never blocks. Builds nothing:
+# the page is built by tools/build-web.sh into build/web/page.
+#
+# A screen that differs is written as LABEL-expected.png and LABEL-actual.png
+# under web-failures/ in the test's working directory, and named.
+#
+# Usage: web_chromium_test.sh XWORD11 XWORD11_HEADLESS
+# Chromium is found on PATH (chromium, chromium-browser) or named by CHROMIUM.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+page_dir=$repo/build/web/page
+tests_dir=$repo/tests/web
+runner=${2:-$repo/build/gcc/xword11-headless}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for file in index.html xword11.js xword11.wasm; do
+    [[ -f $page_dir/$file ]] || fail "the page is not built: $page_dir/$file is missing (build it with tools/build-web.sh)"
+done
+[[ -x $runner ]] || fail "no headless runner at $runner"
+runner=$(realpath "$runner")
+if [[ -z ${CHROMIUM:-} ]]; then
+    CHROMIUM=$(command -v chromium || command -v chromium-browser || true)
+    [[ -n $CHROMIUM ]] || fail "no Chromium on PATH (or name it in CHROMIUM)"
+fi
+export CHROMIUM
+command -v node >/dev/null || fail "no node on PATH"
+
+if [[ ! -d $tests_dir/node_modules/playwright-core || ! -d $tests_dir/node_modules/pngjs ]]; then
+    (cd "$tests_dir" && npm ci --no-audit --no-fund) || fail "npm ci in $tests_dir failed"
+fi
+
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+    if [[ -n $server_pid ]]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free port: asked of the system, then held by the server.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
+python3 -m http.server --bind 127.0.0.1 --directory "$page_dir" "$port" >"$work/server.log" 2>&1 &
+server_pid=$!
+url="http://127.0.0.1:$port/index.html"
+for _ in $(seq 100); do
+    python3 -c "import urllib.request; urllib.request.urlopen('$url', timeout=1)" 2>/dev/null && break
+    kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log" >&2; fail "the web server did not start"; }
+    sleep 0.1
+done
+
+failures="$PWD/web-failures"
+rm -rf "$failures"
+status=0
+XWORD_PAGE_URL=$url XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
+    node --test --test-concurrency=1 --test-reporter=spec "$tests_dir"/*.test.mjs || status=$?
+if [[ $status -ne 0 && -d $failures ]]; then
+    echo "differing screens are under $failures" >&2
+fi
+exit $status
