@@ -9,6 +9,8 @@ RunEnd runGame(screen::Host& host, const RunOptions& options)
 {
     screen::Pc pc(host);
     pc.keyboard.setStatusByte(options.initialStatusByte);
+    if (options.fileSystem)
+        pc.files.setFileSystem(*options.fileSystem);
     Game game(pc);
     int exitCode = 0;
     try {

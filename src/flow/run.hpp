@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "screen/file_channel.hpp"
 #include "screen/host.hpp"
 
 namespace xword::flow {
@@ -11,6 +12,8 @@ struct RunOptions {
     // The keyboard status byte to start from: Num Lock and Caps Lock as the
     // machine's keyboard has them, or as a headless run chooses.
     std::uint8_t initialStatusByte = 0;
+    // The file system the save goes through; the machine's own when null.
+    screen::FileSystem* fileSystem = nullptr;
 };
 
 struct RunEnd {

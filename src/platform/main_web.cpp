@@ -5,6 +5,24 @@
 
 #include "flow/run.hpp"
 #include "platform/web_host.hpp"
+#include "screen/file_channel.hpp"
+
+namespace {
+
+#ifdef XWORD_WEB_WITHOUT_FSYNC
+// For the page's tests only: the same page with the save's fsyncs left
+// out, which shows that they are what puts the save in the browser's store.
+class FileSystemWithoutFsync final : public xword::screen::FileSystem {
+public:
+    int fsync(int) override { return 0; }
+};
+FileSystemWithoutFsync gFileSystem;
+xword::screen::FileSystem* const kFileSystem = &gFileSystem;
+#else
+xword::screen::FileSystem* const kFileSystem = nullptr;
+#endif
+
+}  // namespace
 
 int main()
 {
@@ -16,7 +34,7 @@ int main()
     // As opening the page would, a key on the last screen starts the game
     // again from its title.
     for (;;) {
-        xword::flow::runGame(host, {});
+        xword::flow::runGame(host, {.fileSystem = kFileSystem});
         host.keepLastScreenUntilKey();
     }
 }
