@@ -4,10 +4,14 @@
 #   build/clang  clang, every test, and the libFuzzer target
 #   build/asan   g++ with AddressSanitizer and UndefinedBehaviorSanitizer,
 #                every test
+# and the web page (build/web), which the browser tests of every build load
+# in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
 jobs=$(nproc)
+
+tools/build-web.sh build/web
 
 cmake -S . -B build/gcc -G Ninja -DCMAKE_CXX_COMPILER=g++ -DXWORD_WERROR=ON
 cmake --build build/gcc -j "$jobs"
