@@ -1,0 +1,209 @@
+// The web page's figures, printed as a table (not a test):
+//   - the first frame after navigation, in a fresh browser profile each time
+//   - the main thread's busy share while idle on the title and on the board
+//     (CDP Performance.getMetrics TaskDuration over a few seconds)
+//   - the sizes of the WASM and the JS, plain and gzipped
+//   - the cost of one key in the page against the native headless runner's
+//
+// Run (after tools/build-web.sh, the headless runner built, and `npm ci` in tests/web):
+//   node bench/web_bench.mjs [BUILD_GCC_DIR]
+// The page is read from build/web/page and served on a free loopback port;
+// Chromium is found on PATH or named by CHROMIUM.
+
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(path.join(repo, 'tests/web/package.json'));
+const { chromium } = require('playwright-core');
+
+const pageDir = path.join(repo, 'build/web/page');
+const runner = path.join(path.resolve(process.argv[2] || path.join(repo, 'build/gcc')), 'xword11-headless');
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+
+function findChromium() {
+    if (process.env.CHROMIUM)
+        return process.env.CHROMIUM;
+    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+        for (const name of ['chromium', 'chromium-browser']) {
+            if (fs.existsSync(path.join(dir, name)))
+                return path.join(dir, name);
+        }
+    }
+    throw new Error('no Chromium on PATH (or name it in CHROMIUM)');
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function freePort() {
+    return new Promise((resolve) => {
+        const server = net.createServer();
+        server.listen(0, '127.0.0.1', () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+    });
+}
+
+async function serve() {
+    const port = await freePort();
+    const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', pageDir, String(port)],
+        { stdio: 'ignore' });
+    const url = `http://127.0.0.1:${port}/index.html`;
+    for (let i = 0; i < 100; ++i) {
+        try {
+            if ((await fetch(url)).ok)
+                return { url, stop: () => server.kill() };
+        } catch {
+            await sleep(100);
+        }
+    }
+    server.kill();
+    throw new Error('the web server did not start');
+}
+
+// A browser on a fresh profile; the time of the first putImageData is noted.
+async function open(url) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-bench-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: findChromium(), headless: true, args, viewport: { width: 1280, height: 960 },
+    });
+    await context.addInitScript(() => {
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
+            if (window.__firstFrameMs === undefined)
+                window.__firstFrameMs = performance.now();
+            return put.apply(this, rest);
+        };
+    });
+    const page = context.pages()[0] || (await context.newPage());
+    await page.goto(url);
+    await page.waitForFunction(() => window.__firstFrameMs !== undefined, null, { timeout: 20000 });
+    return {
+        page,
+        context,
+        async close() {
+            await context.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+async function busyShare(page, seconds) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const taskDuration = async () =>
+        (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const before = await taskDuration();
+    const start = performance.now();
+    await sleep(seconds * 1000);
+    const busy = (await taskDuration()) - before;
+    const elapsed = (performance.now() - start) / 1000;
+    await cdp.detach();
+    return (100 * busy) / elapsed;
+}
+
+// Milliseconds per key in the page, from the key's dispatch on the document
+// until the game has taken it and waits again, measured on the page.
+async function pageKeyCost(page, count) {
+    return page.evaluate(async (n) => {
+        const hop = () => new Promise((resolve) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = resolve;
+            channel.port2.postMessage(0);
+        });
+        const start = performance.now();
+        for (let i = 0; i < n; ++i) {
+            const target = window.xword.keysTaken + 1;
+            document.dispatchEvent(new KeyboardEvent('keydown',
+                { key: 'ArrowRight', code: 'ArrowRight', bubbles: true, cancelable: true }));
+            while (!(window.xword.keysTaken === target && window.xword.waiting))
+                await hop();
+        }
+        return (performance.now() - start) / n;
+    }, count);
+}
+
+// The same through the browser's input, as a player's key: press, then poll.
+async function pressedKeyCost(page, count) {
+    const start = performance.now();
+    for (let i = 0; i < count; ++i) {
+        const target = (await page.evaluate(() => window.xword.keysTaken)) + 1;
+        await page.keyboard.press('ArrowRight');
+        await page.waitForFunction((t) => window.xword.keysTaken === t && window.xword.waiting, target, { polling: 1 });
+    }
+    return (performance.now() - start) / count;
+}
+
+function nativeRunMs(keys) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-bench-run-'));
+    const start = process.hrtime.bigint();
+    execFileSync(runner, ['--dir', dir, '--keys', keys]);
+    const ms = Number(process.hrtime.bigint() - start) / 1e6;
+    fs.rmSync(dir, { recursive: true, force: true });
+    return ms;
+}
+
+function nativeKeyCost(count) {
+    const moves = Array(count).fill('RIGHT').join(' ');
+    const best = (keys) => Math.min(...Array.from({ length: 5 }, () => nativeRunMs(keys)));
+    return (best(`ENTER ${moves} ESC N ENTER`) - best('ENTER ESC N ENTER')) / count;
+}
+
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+
+const rows = [];
+const row = (what, value, target = '') => rows.push([what, value, target]);
+
+for (const name of ['xword11.wasm', 'xword11.js', 'index.html']) {
+    const data = fs.readFileSync(path.join(pageDir, name));
+    const gzipped = zlib.gzipSync(data, { level: 9 }).length;
+    row(`${name} size (plain / gzip -9)`, `${kb(data.length)} / ${kb(gzipped)}`,
+        name.endsWith('.wasm') ? '< 300 KB' : '');
+}
+
+const server = await serve();
+try {
+    const firstFrames = [];
+    for (let i = 0; i < 5; ++i) {
+        const browser = await open(server.url);
+        firstFrames.push(await browser.page.evaluate(() => window.__firstFrameMs));
+        await browser.close();
+    }
+    row('first frame after navigation (median of 5, fresh profile)',
+        `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((v) => v.toFixed(0)).join(', ')})`, '< 500 ms');
+
+    const browser = await open(server.url);
+    const { page } = browser;
+    row('main thread busy on the title (5 s)', `${(await busyShare(page, 5)).toFixed(2)} %`, '< 2 %');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.xword.keysTaken === 1 && window.xword.waiting);
+    row('main thread busy on the board (5 s)', `${(await busyShare(page, 5)).toFixed(2)} %`, '< 2 %');
+
+    const keys = 300;
+    await pageKeyCost(page, 20);
+    const inPage = await pageKeyCost(page, keys);
+    const pressed = await pressedKeyCost(page, 100);
+    await browser.close();
+    const native = nativeKeyCost(keys);
+    row('one arrow key in the page (dispatch to waiting again)', `${inPage.toFixed(3)} ms`);
+    row('one arrow key pressed through the browser (CDP round trips)', `${pressed.toFixed(3)} ms`);
+    row('one arrow key in the native headless runner', `${native.toFixed(3)} ms`);
+    row('page / native per key', `${(inPage / native).toFixed(1)}x`);
+} finally {
+    server.stop();
+}
+
+const width = Math.max(...rows.map((r) => r[0].length));
+const valueWidth = Math.max(...rows.map((r) => r[1].length));
+console.log(`Chromium: ${execFileSync(findChromium(), ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim()}`);
+for (const [what, value, target] of rows)
+    console.log(`${what.padEnd(width)}  ${value.padEnd(valueWidth)}  ${target ? `target ${target}` : ''}`);
