@@ -30,7 +30,14 @@ test('a save made in the page comes back after a reload', async () => {
         await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: 20000 });
         assert.equal(await page.evaluate(() => window.xword.keysTaken), 0, 'keys counted from the reload');
         await untilScreen(page, 'save-reload-0001-title', resumed.screens[0]);
-        await playAndCompare(page, resuming.split(' '), resumed, { label: 'save-reload' });
+        try {
+            await playAndCompare(page, resuming.split(' '), resumed, { label: 'save-reload' });
+        } catch (error) {
+            const state = await page.evaluate(() => window.xword.keysTaken);
+            throw state <= 2
+                ? new Error(`the save did not come back after the reload (no Continue OR Renew prompt, or no saved letters): ${error.message}`)
+                : error;
+        }
         assert.deepEqual(browser.errors, [], 'errors on the page');
     } finally {
         await browser.close();
