@@ -11,7 +11,7 @@
 # Chromium is found on PATH (chromium, chromium-browser) or named by CHROMIUM.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-page_dir=$repo/build/web/page
+web_dir=$repo/build/web
 tests_dir=$repo/tests/web
 runner=${2:-$repo/build/gcc/xword11-headless}
 
@@ -20,8 +20,8 @@ fail() {
     exit 1
 }
 
-for file in index.html xword11.js xword11.wasm; do
-    [[ -f $page_dir/$file ]] || fail "the page is not built: $page_dir/$file is missing (build it with tools/build-web.sh)"
+for file in page/index.html page/xword11.js page/xword11.wasm page-without-fsync/xword11.wasm; do
+    [[ -f $web_dir/$file ]] || fail "the page is not built: $web_dir/$file is missing (build it with tools/build-web.sh)"
 done
 [[ -x $runner ]] || fail "no headless runner at $runner"
 runner=$(realpath "$runner")
@@ -49,9 +49,9 @@ trap cleanup EXIT
 
 # A free port: asked of the system, then held by the server.
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
-python3 -m http.server --bind 127.0.0.1 --directory "$page_dir" "$port" >"$work/server.log" 2>&1 &
+python3 -m http.server --bind 127.0.0.1 --directory "$web_dir" "$port" >"$work/server.log" 2>&1 &
 server_pid=$!
-url="http://127.0.0.1:$port/index.html"
+url="http://127.0.0.1:$port/page/index.html"
 for _ in $(seq 100); do
     python3 -c "import urllib.request; urllib.request.urlopen('$url', timeout=1)" 2>/dev/null && break
     kill -0 "$server_pid" 2>/dev/null || { cat "$work/server.log" >&2; fail "the web server did not start"; }
@@ -61,7 +61,8 @@ done
 failures="$PWD/web-failures"
 rm -rf "$failures"
 status=0
-XWORD_PAGE_URL=$url XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
+XWORD_PAGE_URL=$url XWORD_PAGE_WITHOUT_FSYNC_URL="http://127.0.0.1:$port/page-without-fsync/index.html" \
+    XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
     node --test --test-concurrency=1 --test-reporter=spec "$tests_dir"/*.test.mjs || status=$?
 if [[ $status -ne 0 && -d $failures ]]; then
     echo "differing screens are under $failures" >&2

@@ -4,7 +4,7 @@
 //
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, and which host keys it was handed.
+// many frames it drew, and which host keys it took.
 
 var xwordPage = (function () {
   'use strict';
@@ -14,11 +14,20 @@ var xwordPage = (function () {
 
   var queue = [];
   var wakeUp = null;
+  // The names and keypad codes of the keys the game takes, as the game tells
+  // them; besides these, the keys that type one character.
+  var namedKeys = new Set();
+  var keypadCodes = new Set();
 
   // Ctrl, Alt and Meta combinations and F5, F11 and F12 belong to the browser.
   function staysWithTheBrowser(event) {
     return event.ctrlKey || event.altKey || event.metaKey ||
       event.key === 'F5' || event.key === 'F11' || event.key === 'F12';
+  }
+
+  function gameTakes(event) {
+    return !staysWithTheBrowser(event) &&
+      (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
   }
 
   function toggleFullScreen() {
@@ -35,7 +44,8 @@ var xwordPage = (function () {
         toggleFullScreen();
       return;
     }
-    if (staysWithTheBrowser(event))
+    // Lone modifiers, dead keys and the browser's own keys keep their default.
+    if (!gameTakes(event))
       return;
     // The game takes the key: it neither scrolls the page nor moves the focus.
     event.preventDefault();
@@ -68,7 +78,7 @@ var xwordPage = (function () {
         canvas.width = widthPx;
         canvas.height = heightPx;
       }
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), widthPx, heightPx), 0, 0);
+      context.putImageData(new ImageData(rgba, widthPx, heightPx), 0, 0);
       status.frames++;
     },
 
@@ -98,6 +108,14 @@ var xwordPage = (function () {
       status.keysTaken = keysTaken;
       status.waiting = waiting;
       status.ended = ended;
+    },
+
+    takeNamedKey: function (name) {
+      namedKeys.add(name);
+    },
+
+    takeKeypadCode: function (code) {
+      keypadCodes.add(code);
     },
 
     noteHostKey: function (code, character, shift) {

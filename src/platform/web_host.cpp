@@ -13,10 +13,27 @@ namespace xword::platform {
 
 namespace {
 
-// Draws RGBA pixels of the given size into the page's canvas.
-EM_JS(void, xwordDrawFrame, (const std::uint8_t* rgba, int widthPx, int heightPx), {
-    xwordPage.drawFrame(HEAPU8.subarray(rgba, rgba + widthPx * heightPx * 4), widthPx, heightPx);
+// Draws RGBA pixels of the given size into the page's canvas, straight from
+// the game's memory.
+EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightPx), {
+    xwordPage.drawFrame(new Uint8ClampedArray(HEAPU8.buffer, rgba, widthPx * heightPx * 4), widthPx, heightPx);
 });
+
+EM_JS(void, xwordTakeNamedKey, (const char* name), { xwordPage.takeNamedKey(UTF8ToString(name)); });
+EM_JS(void, xwordTakeKeypadCode, (const char* code), { xwordPage.takeKeypadCode(UTF8ToString(code)); });
+
+// The palette as RGBA values: red in the lowest byte, as memory holds them.
+constexpr std::array<std::uint32_t, 16> makeRgbaPalette()
+{
+    std::array<std::uint32_t, 16> rgba{};
+    for (std::size_t index = 0; index < rgba.size(); ++index) {
+        const std::uint32_t rgb = screen::kPalette[index];
+        rgba[index] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    }
+    return rgba;
+}
+
+constexpr std::array<std::uint32_t, 16> kRgbaPalette = makeRgbaPalette();
 
 // Moves the oldest queued keyboard event into the buffers: its key, its code
 // and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Meta). False when none waits.
@@ -63,6 +80,14 @@ const char* hostKeyName(screen::HostKeyCode code)
 
 }  // namespace
 
+WebHost::WebHost()
+{
+    for (const std::string_view name : namedKeyNames())
+        xwordTakeNamedKey(std::string(name).c_str());
+    for (const std::string_view code : keypadCodes())
+        xwordTakeKeypadCode(std::string(code).c_str());
+}
+
 void WebHost::present(const screen::Frame& frame)
 {
     if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > 640 || frame.heightPx > 480)
@@ -70,13 +95,8 @@ void WebHost::present(const screen::Frame& frame)
     const auto count = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
     if (frame.pixels.size() < count)
         return;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t rgb = screen::kPalette[frame.pixels[i] & 0x0F];
-        rgba_[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
-        rgba_[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-        rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
-        rgba_[4 * i + 3] = 0xFF;
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        rgba_[i] = kRgbaPalette[frame.pixels[i] & 0x0F];
     xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx);
 }
 

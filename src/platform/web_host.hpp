@@ -18,6 +18,9 @@ namespace xword::platform {
 
 class WebHost final : public screen::Host {
 public:
+    // Tells the page which keys the game takes from the browser.
+    WebHost();
+
     void present(const screen::Frame& frame) override;
     std::optional<screen::HostKey> takeKey() override;
     bool quitRequested() override { return false; }
@@ -29,7 +32,8 @@ public:
     void keepLastScreenUntilKey();
 
 private:
-    std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(640 * 480 * 4);
+    // The frame as the canvas takes it: one RGBA pixel in each value.
+    std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(640 * 480);
 };
 
 }  // namespace xword::platform

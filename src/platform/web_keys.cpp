@@ -57,7 +57,26 @@ std::optional<HostKeyCode> find(const std::array<NamedKey, N>& table, std::strin
     return std::nullopt;
 }
 
+template <std::size_t N>
+std::vector<std::string_view> namesOf(const std::array<NamedKey, N>& table)
+{
+    std::vector<std::string_view> names;
+    for (const NamedKey& named : table)
+        names.push_back(named.name);
+    return names;
+}
+
 }  // namespace
+
+std::vector<std::string_view> namedKeyNames()
+{
+    return namesOf(kNamedKeys);
+}
+
+std::vector<std::string_view> keypadCodes()
+{
+    return namesOf(kKeypadKeys);
+}
 
 bool staysWithTheBrowser(const WebKeyEvent& event)
 {

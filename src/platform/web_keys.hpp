@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "screen/host.hpp"
 
@@ -26,6 +27,12 @@ struct WebKeyEvent {
 // True for the events the browser keeps for itself: the game never sees
 // them and the page leaves their default alone.
 bool staysWithTheBrowser(const WebKeyEvent& event);
+
+// The key names (KeyboardEvent.key) and the keypad codes (KeyboardEvent.code)
+// that give the game a key, besides the keys that type one character: the
+// page takes just these from the browser.
+std::vector<std::string_view> namedKeyNames();
+std::vector<std::string_view> keypadCodes();
 
 // The key press an event gives the game, or nothing (a key it does not know,
 // a lone Shift, a character code page 437 cannot show, a browser key).

@@ -16,6 +16,8 @@ import { PNG } from 'pngjs';
 import { chromium } from 'playwright-core';
 
 export const pageUrl = process.env.XWORD_PAGE_URL;
+// The same page built with the save's fsyncs left out.
+export const pageWithoutFsyncUrl = process.env.XWORD_PAGE_WITHOUT_FSYNC_URL;
 export const runner = process.env.XWORD_HEADLESS;
 export const failuresDir = process.env.XWORD_FAILURES || path.join(process.cwd(), 'web-failures');
 
@@ -98,7 +100,7 @@ function pageProbe() {
 }
 
 // A browser with a fresh profile of its own (kept across reloads), on the page.
-export async function openPage() {
+export async function openPage(url = pageUrl) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-profile-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: findChromium(),
@@ -110,7 +112,7 @@ export async function openPage() {
     const page = context.pages()[0] || (await context.newPage());
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
-    await page.goto(pageUrl);
+    await page.goto(url);
     await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
     return {
         page,

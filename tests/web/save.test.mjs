@@ -5,10 +5,28 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openPage, playAndCompare, runnerScreens, untilScreen, untilWaitingAfter, pageKeyOf } from './harness.mjs';
+import {
+    openPage, pageWithoutFsyncUrl, playAndCompare, runnerScreens, untilScreen, untilWaitingAfter, pageKeyOf,
+} from './harness.mjs';
 
 const saving = 'ENTER o RIGHT D RIGHT x ESC Y';
 const resuming = 'ENTER C LEFT ESC N ENTER';
+
+// Plays the saving keys and reloads the page as soon as the game has taken
+// the Y.
+async function saveAndReload(page, saved) {
+    await untilScreen(page, 'save-0001-title', saved.screens[0]);
+    const names = saving.split(' ');
+    for (const [i, name] of names.entries()) {
+        await page.keyboard.press(pageKeyOf[name]);
+        if (i + 1 < names.length)
+            await untilWaitingAfter(page, i + 1);
+    }
+    await page.waitForFunction((n) => window.xword.keysTaken >= n, names.length, { timeout: 20000, polling: 1 });
+    await page.reload();
+    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: 20000 });
+    assert.equal(await page.evaluate(() => window.xword.keysTaken), 0, 'keys counted from the reload');
+}
 
 test('a save made in the page comes back after a reload', async () => {
     // The runner leaves the same save in its directory and starts from it.
@@ -17,18 +35,7 @@ test('a save made in the page comes back after a reload', async () => {
     const browser = await openPage();
     try {
         const { page } = browser;
-        await untilScreen(page, 'save-0001-title', saved.screens[0]);
-        const names = saving.split(' ');
-        for (const [i, name] of names.entries()) {
-            await page.keyboard.press(pageKeyOf[name]);
-            if (i + 1 < names.length)
-                await untilWaitingAfter(page, i + 1);
-        }
-        // Reloaded as soon as the game has taken the Y.
-        await page.waitForFunction((n) => window.xword.keysTaken >= n, names.length, { timeout: 20000, polling: 1 });
-        await page.reload();
-        await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: 20000 });
-        assert.equal(await page.evaluate(() => window.xword.keysTaken), 0, 'keys counted from the reload');
+        await saveAndReload(page, saved);
         await untilScreen(page, 'save-reload-0001-title', resumed.screens[0]);
         try {
             await playAndCompare(page, resuming.split(' '), resumed, { label: 'save-reload' });
@@ -39,6 +46,24 @@ test('a save made in the page comes back after a reload', async () => {
                 : error;
         }
         assert.deepEqual(browser.errors, [], 'errors on the page');
+    } finally {
+        await browser.close();
+    }
+});
+
+// The fsyncs of the save are what puts it in the browser's store: the same
+// page built without them starts afresh after the reload.
+test('without its fsyncs the same save is gone after a reload', async () => {
+    assert.ok(pageWithoutFsyncUrl, 'the page without fsyncs is not served');
+    const saved = runnerScreens(`${saving} ENTER`);
+    const fresh = runnerScreens('ENTER ESC N ENTER');
+    const browser = await openPage(pageWithoutFsyncUrl);
+    try {
+        const { page } = browser;
+        await saveAndReload(page, saved);
+        await untilScreen(page, 'unsynced-reload-0001-title', fresh.screens[0]);
+        // Past the title: a fresh board, no Continue OR Renew prompt.
+        await playAndCompare(page, ['ENTER'], fresh, { label: 'unsynced-reload' });
     } finally {
         await browser.close();
     }
