@@ -24,7 +24,7 @@ export const failuresDir = process.env.XWORD_FAILURES || path.join(process.cwd()
 // How long the game may take for one step (a key's work, a reload, a start).
 export const stepTimeoutMs = 20000;
 
-function findChromium() {
+export function findChromium() {
     if (process.env.CHROMIUM)
         return process.env.CHROMIUM;
     for (const dir of (process.env.PATH || '').split(path.delimiter)) {
