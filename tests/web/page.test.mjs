@@ -64,3 +64,14 @@ test('a device without a keyboard is told in one line that the game needs one', 
     const phone = await shownOn({ viewport: { width: 400, height: 800 }, isMobile: true, hasTouch: true });
     assert.match(phone ?? '', /keyboard/);
 });
+
+test('Alt+Enter toggles the page full screen and gives the game nothing', async () => {
+    await withPage({ viewport: { width: 800, height: 600 } }, async (page) => {
+        const taken = await page.evaluate(() => window.xword.keysTaken);
+        await page.keyboard.press('Alt+Enter');
+        await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: stepTimeoutMs });
+        await page.keyboard.press('Alt+Enter');
+        await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: stepTimeoutMs });
+        assert.equal(await page.evaluate(() => window.xword.keysTaken), taken);
+    });
+});
