@@ -21,6 +21,7 @@ game=$(realpath "${1:?usage: idle_cpu.sh XWORD11 [SECONDS]}")
 measure_s=${2:-10}
 title='QUORBELLA Crossword - Puzzle #11'
 work=$(mktemp -d)
+export XDG_DATA_HOME=$work/data
 game_pid=
 
 command -v strace >/dev/null || { echo "strace is missing: apt-get install strace" >&2; exit 1; }

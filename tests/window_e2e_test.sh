@@ -13,6 +13,9 @@ game=$(realpath "$1")
 title='QUORBELLA Crossword - Puzzle #11'
 work=$(mktemp -d)
 game_pid=
+# Started without a terminal, the game keeps its save in the player's data
+# folder: one of the test's own.
+export XDG_DATA_HOME=$work/data
 
 cleanup() {
     if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then

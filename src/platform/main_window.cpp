@@ -1,15 +1,93 @@
 // xword11: the game in a desktop window.
+//
+//   xword11 [--fullscreen] [--save-dir DIR]
+//   xword11 --help | --version
+//
+// Exit code: the game's (0); 1 when there is no display or no folder for
+// the saved game; 2 for a bad command line.
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
 
 #include "flow/run.hpp"
+#include "platform/command_line.hpp"
 #include "platform/sdl_host.hpp"
 #include "screen/keyboard.hpp"
 
-int main()
+#ifndef XWORD_VERSION
+#define XWORD_VERSION "unknown"
+#endif
+
+namespace {
+
+using xword::platform::LaunchAction;
+
+std::string environment(const char* name)
 {
-    xword::platform::SdlHostResult opened = xword::platform::createSdlHost();
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Where the saved game goes, from what this start looks like.
+xword::platform::SaveLocation saveLocation(const xword::platform::Launch& launch)
+{
+    std::error_code error;
+    return xword::platform::chooseSaveLocation({
+        .saveDirectoryOption = launch.saveDirectory,
+        .startedFromTerminal = isatty(0) || isatty(1) || isatty(2),
+        .currentDirectoryWritable = access(".", W_OK) == 0,
+        .saveInCurrentDirectory = std::filesystem::exists(std::filesystem::symlink_status("xword11.sav", error)),
+        .xdgDataHome = environment("XDG_DATA_HOME"),
+        .home = environment("HOME"),
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit makes a save's write fail, as a full disk does,
+    // instead of killing the game halfway through it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const xword::platform::Launch launch = xword::platform::parseCommandLine(arguments);
+    if (launch.action == LaunchAction::BadUsage) {
+        std::fprintf(stderr, "xword11: %s\n%s", launch.error.c_str(), xword::platform::usageText().c_str());
+        return 2;
+    }
+    if (launch.action == LaunchAction::Version) {
+        std::printf("xword11 %s\n", XWORD_VERSION);
+        return 0;
+    }
+    const xword::platform::SaveLocation location = saveLocation(launch);
+    if (launch.action == LaunchAction::Help) {
+        const std::filesystem::path save = location.directory == "." ? std::filesystem::current_path() : location.directory;
+        std::printf("%s\nThe saved game goes to %s\n", xword::platform::usageText().c_str(),
+                    (save / "xword11.sav").c_str());
+        return 0;
+    }
+
+    // The game reads and writes its save in its current directory.
+    std::error_code error;
+    std::filesystem::create_directories(location.directory, error);
+    if (chdir(location.directory.c_str()) != 0) {
+        std::fprintf(stderr, "xword11: cannot keep the saved game in %s: %s\n", location.directory.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+
+    using xword::platform::WindowStart;
+    xword::platform::SdlHostResult opened =
+        xword::platform::createSdlHost(launch.fullScreen ? WindowStart::FullScreen : WindowStart::Window);
     if (!opened.host) {
         std::fprintf(stderr, "xword11: %s\n", opened.error.c_str());
         return 1;

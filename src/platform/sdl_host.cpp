@@ -167,7 +167,7 @@ SdlHost::~SdlHost()
         SDL_Quit();
 }
 
-std::optional<std::string> SdlHost::open()
+std::optional<std::string> SdlHost::open(WindowStart start)
 {
     // SDL turns SIGINT and SIGTERM into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
@@ -177,9 +177,13 @@ std::optional<std::string> SdlHost::open()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     chooseVideoDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-            return "no display found (DISPLAY is not set)";
-        return sdlError();
+        const char* display = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if (display && *display)
+            return std::string("the display '") + display + "' could not be opened";
+        if (wayland && *wayland)
+            return std::string("the Wayland display '") + wayland + "' could not be opened";
+        return "no display found (DISPLAY is not set)";
     }
     videoStarted_ = true;
 
@@ -189,20 +193,29 @@ std::optional<std::string> SdlHost::open()
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
             usable = {0, 0, mode.w, mode.h};
     }
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidthPx,
-                               kScreenHeightPx, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The largest whole multiple of 640x480 that fits the desktop, where the
+    // desktop tells its size. The window is made at that size, centred, so
+    // that without a window manager it does not grow off the screen.
+    int scale = std::max(1, std::min(usable.w / kScreenWidthPx, usable.h / kScreenHeightPx));
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (start == WindowStart::FullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidthPx * scale,
+                               kScreenHeightPx * scale, flags);
     if (!window_)
         return sdlError();
 
-    // The largest whole multiple of 640x480 that fits the desktop with the
-    // window's frame, where the desktop tells its size.
+    // With a window manager the frame around the window takes room too.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
-        top = left = bottom = right = 0;
-    const int scale = std::max(1, std::min((usable.w - left - right) / kScreenWidthPx,
-                                           (usable.h - top - bottom) / kScreenHeightPx));
-    SDL_SetWindowSize(window_, kScreenWidthPx * scale, kScreenHeightPx * scale);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        const int framed = std::max(1, std::min((usable.w - left - right) / kScreenWidthPx,
+                                                (usable.h - top - bottom) / kScreenHeightPx));
+        if (framed < scale && start == WindowStart::Window) {
+            scale = framed;
+            SDL_SetWindowSize(window_, kScreenWidthPx * scale, kScreenHeightPx * scale);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
     SDL_SetWindowMinimumSize(window_, kScreenWidthPx / 4, kScreenHeightPx / 4);
 
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -417,10 +430,10 @@ void SdlKeyTranslator::translate(const SDL_Event& event, std::deque<HostKey>& ke
     }
 }
 
-SdlHostResult createSdlHost()
+SdlHostResult createSdlHost(WindowStart start)
 {
     auto host = std::make_unique<SdlHost>();
-    if (std::optional<std::string> error = host->open())
+    if (std::optional<std::string> error = host->open(start))
         return {nullptr, "cannot open the game's window: " + *error};
     return {std::move(host), {}};
 }

@@ -46,6 +46,8 @@ struct KeyboardLocks {
     bool capsLock = false;
 };
 
+enum class WindowStart { Window, FullScreen };
+
 // The game's window on the desktop. Waits happen in the desktop's event
 // queue, so a waiting game sleeps.
 class SdlHost final : public screen::Host {
@@ -55,8 +57,8 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
     ~SdlHost() override;
 
-    // Opens the window; on failure returns SDL's reason.
-    std::optional<std::string> open();
+    // Opens the window, or the full screen; on failure says why in one line.
+    std::optional<std::string> open(WindowStart start);
 
     void present(const screen::Frame& frame) override;
     std::optional<screen::HostKey> takeKey() override;
@@ -101,6 +103,6 @@ struct SdlHostResult {
 
 // Opens the game's window, or says in one line why there is no display to
 // open it on.
-SdlHostResult createSdlHost();
+SdlHostResult createSdlHost(WindowStart start = WindowStart::Window);
 
 }  // namespace xword::platform

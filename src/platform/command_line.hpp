@@ -1,0 +1,60 @@
+#pragma once
+// The window game's command line, and where its saved game goes.
+//
+//   xword11 [--fullscreen] [--save-dir DIR]
+//   xword11 --help | --version
+//
+// Both are pure: the executable gathers what they need (the arguments, the
+// environment, what the terminal and the file system say) and acts on what
+// they decide.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xword::platform {
+
+enum class LaunchAction { Play, Help, Version, BadUsage };
+
+struct Launch {
+    LaunchAction action = LaunchAction::Play;
+    bool fullScreen = false;
+    std::optional<std::filesystem::path> saveDirectory;
+    std::string error;  // for BadUsage: one line saying what is wrong
+};
+
+// Reads the arguments after the program's name.
+Launch parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The usage text, ending with a line break.
+std::string usageText();
+
+// What the choice of the save's folder depends on.
+struct SaveSituation {
+    std::optional<std::filesystem::path> saveDirectoryOption;  // --save-dir
+    bool startedFromTerminal = false;  // standard input, output or error is a terminal
+    bool currentDirectoryWritable = false;
+    bool saveInCurrentDirectory = false;  // xword11.sav exists there
+    std::string xdgDataHome;              // $XDG_DATA_HOME, "" when unset
+    std::string home;                     // $HOME, "" when unset
+};
+
+struct SaveLocation {
+    // The folder the game runs in, reading and writing xword11.sav there;
+    // "." for the current directory.
+    std::filesystem::path directory;
+    // True when the folder is the player's data folder, created when first
+    // needed.
+    bool dataFolder = false;
+};
+
+// --save-dir always wins. A game started from a terminal in a writable
+// directory, or where a save already is, keeps its current directory;
+// otherwise (started from a desktop menu, in the home folder or in "/") the
+// save goes to the player's data folder, $XDG_DATA_HOME/xword11 (by default
+// ~/.local/share/xword11). Without a home at all it stays where it is.
+SaveLocation chooseSaveLocation(const SaveSituation& situation);
+
+}  // namespace xword::platform

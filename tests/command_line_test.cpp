@@ -1,0 +1,97 @@
+// The window game's command line, and where its saved game goes.
+
+#include <gtest/gtest.h>
+
+#include "platform/command_line.hpp"
+
+namespace xword::platform {
+namespace {
+
+TEST(CommandLine, OptionsAndTheirFaults)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        LaunchAction action;
+        bool fullScreen;
+        const char* saveDirectory;  // nullptr: none
+    };
+    const Case cases[] = {
+        {{}, LaunchAction::Play, false, nullptr},
+        {{"--fullscreen"}, LaunchAction::Play, true, nullptr},
+        {{"--save-dir", "/tmp/saves"}, LaunchAction::Play, false, "/tmp/saves"},
+        {{"--fullscreen", "--save-dir", "saves"}, LaunchAction::Play, true, "saves"},
+        {{"--help"}, LaunchAction::Help, false, nullptr},
+        {{"--version"}, LaunchAction::Version, false, nullptr},
+        {{"--save-dir", "there", "--help"}, LaunchAction::Help, false, "there"},
+        {{"--save-dir"}, LaunchAction::BadUsage, false, nullptr},
+        {{"--save-dir", ""}, LaunchAction::BadUsage, false, nullptr},
+        {{"--full"}, LaunchAction::BadUsage, false, nullptr},
+        {{"play"}, LaunchAction::BadUsage, false, nullptr},
+        {{"-h"}, LaunchAction::BadUsage, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string_view argument : c.arguments)
+            shown += std::string(argument) + " ";
+        const Launch launch = parseCommandLine(c.arguments);
+        EXPECT_EQ(launch.action, c.action) << shown;
+        if (c.action == LaunchAction::BadUsage) {
+            EXPECT_FALSE(launch.error.empty()) << shown;
+            continue;
+        }
+        EXPECT_EQ(launch.fullScreen, c.fullScreen) << shown;
+        EXPECT_EQ(launch.saveDirectory.has_value(), c.saveDirectory != nullptr) << shown;
+        if (c.saveDirectory) {
+            EXPECT_EQ(launch.saveDirectory->string(), c.saveDirectory) << shown;
+        }
+    }
+    EXPECT_EQ(parseCommandLine({"--bogus"}).error, "unknown option '--bogus'");
+}
+
+TEST(SaveLocation, TheCurrentDirectoryTheDataFolderOrTheOption)
+{
+    struct Case {
+        const char* option;  // nullptr: no --save-dir
+        bool terminal, writable, saveHere;
+        const char* xdgDataHome;
+        const char* home;
+        const char* directory;
+        bool dataFolder;
+    };
+    const Case cases[] = {
+        // From a terminal in a writable directory: where the player is.
+        {nullptr, true, true, false, "", "/home/ann", ".", false},
+        // A save already here wins over everything but the option.
+        {nullptr, false, false, true, "", "/home/ann", ".", false},
+        {nullptr, true, false, true, "", "/home/ann", ".", false},
+        // From a desktop menu, or a terminal in a directory it cannot write.
+        {nullptr, false, true, false, "", "/home/ann", "/home/ann/.local/share/xword11", true},
+        {nullptr, true, false, false, "", "/home/ann", "/home/ann/.local/share/xword11", true},
+        {nullptr, false, true, false, "/data", "/home/ann", "/data/xword11", true},
+        // A relative $XDG_DATA_HOME counts as unset; no home at all stays put.
+        {nullptr, false, true, false, "data", "/home/ann", "/home/ann/.local/share/xword11", true},
+        {nullptr, false, true, false, "", "", ".", false},
+        // --save-dir always wins.
+        {"/srv/saves", true, true, true, "/data", "/home/ann", "/srv/saves", false},
+        {"saves", false, false, false, "", "/home/ann", "saves", false},
+    };
+    for (const Case& c : cases) {
+        SaveSituation situation{
+            .saveDirectoryOption = std::nullopt,
+            .startedFromTerminal = c.terminal,
+            .currentDirectoryWritable = c.writable,
+            .saveInCurrentDirectory = c.saveHere,
+            .xdgDataHome = c.xdgDataHome,
+            .home = c.home,
+        };
+        if (c.option)
+            situation.saveDirectoryOption = c.option;
+        const SaveLocation location = chooseSaveLocation(situation);
+        EXPECT_EQ(location.directory.string(), c.directory)
+            << (c.option ? c.option : "-") << " " << c.terminal << c.writable << c.saveHere << " " << c.xdgDataHome;
+        EXPECT_EQ(location.dataFolder, c.dataFolder) << c.directory;
+    }
+}
+
+}  // namespace
+}  // namespace xword::platform

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The window game's command line and start: --help, --version and a bad
+# option answer without a window; an unreachable display is named; on a
+# screen without a window manager the window opens at its final size,
+# centred; under a file-size limit a save fails as a full disk does (the
+# game is not killed, it goes on to its closing screens and ends with 0,
+# and it leaves no file behind).
+#
+# Usage: window_launch_test.sh XWORD11 [XWORD11_HEADLESS]
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../tools/private-xvfb.sh
+source "$(dirname "$0")/../tools/private-xvfb.sh"
+
+game=$(realpath "$1")
+title='QUORBELLA Crossword - Puzzle #11'
+work=$(mktemp -d)
+game_pid=
+export XDG_DATA_HOME=$work/data
+
+cleanup() {
+    if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill -KILL "$game_pid" 2>/dev/null || true
+    fi
+    stop_private_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs the game with the arguments, no display, no terminal; sets code, out, err.
+run_without_display() {
+    set +e
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$@" >"$work/out" 2>"$work/err" </dev/null
+    code=$?
+    set -e
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+# --- The command line, answered without a window.
+run_without_display --version
+[[ $code -eq 0 && $out == "xword11 1.0.0" && -z $err ]] || fail "--version: exit $code, '$out', '$err'"
+run_without_display --help
+[[ $code -eq 0 && $out == usage:* && -z $err ]] || fail "--help: exit $code, '$out', '$err'"
+[[ $out == *"The saved game goes to $XDG_DATA_HOME/xword11/xword11.sav"* ]] ||
+    fail "--help does not say where the save goes: $out"
+run_without_display --save-dir "$work/elsewhere" --help
+[[ $out == *"The saved game goes to $work/elsewhere/xword11.sav"* ]] || fail "--help with --save-dir: $out"
+for bad in --bogus --save-dir; do
+    run_without_display "$bad"
+    [[ $code -eq 2 && -z $out && $err == xword11:*usage:* ]] || fail "$bad: exit $code, '$out', '$err'"
+done
+[[ ! -e $XDG_DATA_HOME ]] || fail "asking for help created $XDG_DATA_HOME"
+echo "command line: --version, --help, bad options"
+
+# --- A display that cannot be opened is named.
+set +e
+env -u WAYLAND_DISPLAY DISPLAY=:12345 "$game" >"$work/out" 2>"$work/err" </dev/null
+code=$?
+set -e
+[[ $code -eq 1 && $(wc -l <"$work/err") -eq 1 ]] || fail "display :12345: exit $code, $(cat "$work/err")"
+grep -q "':12345' could not be opened" "$work/err" || fail "display :12345 is not named: $(cat "$work/err")"
+echo "unreachable display: $(cat "$work/err")"
+
+# --- No window manager: the window opens at twice 640x480, centred.
+start_private_xvfb "$work/xvfb.log" 1400x1050x24 || fail "no virtual X server could be started"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+set -m
+
+start_game() {
+    "$game" "$@" 2>"$work/game.err" </dev/null &
+    game_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
+    [[ -n $window ]] || fail "no window titled '$title' appeared: $(cat "$work/game.err")"
+}
+
+start_game --save-dir "$work/saves"
+sleep 0.5
+# shellcheck disable=SC2034  # getwindowgeometry sets all six
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ $WIDTH -eq 1280 && $HEIGHT -eq 960 && $X -eq 60 && $Y -eq 45 ]] ||
+    fail "the window is ${WIDTH}x$HEIGHT at ($X, $Y), not 1280x960 at (60, 45)"
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the game ended with $? on SIGTERM"
+game_pid=
+echo "window: 1280x960 at (60, 45)"
+
+# --- A save under a file-size limit of 100 bytes (the save has 133).
+mkdir "$work/limited"
+prlimit --fsize=100:100 "$game" --save-dir "$work/limited" 2>"$work/game.err" </dev/null &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
+[[ -n $window ]] || fail "no window under the limit: $(cat "$work/game.err")"
+xdotool windowfocus --sync "$window"
+# The title takes its key at the end of a blink cycle; the rest answer at once.
+xdotool key Return
+sleep 2
+for key in a Escape y Return Return Return; do
+    kill -0 "$game_pid" 2>/dev/null || break
+    xdotool key "$key"
+    sleep 0.7
+done
+deadline=$((SECONDS + 10))
+while kill -0 "$game_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game under the limit did not end"
+code=0
+wait "$game_pid" || code=$?
+game_pid=
+[[ $code -eq 0 ]] || fail "under the file-size limit the game ended with $code (153 is SIGXFSZ)"
+[[ -z $(ls -A "$work/limited") ]] || fail "a failed save left files: $(ls -A "$work/limited")"
+echo "file-size limit: the save failed, exit code 0, no file left"
+echo "PASS"
