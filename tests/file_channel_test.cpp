@@ -148,3 +148,37 @@ TEST_F(FileChannelTest, OutputReplacesTheFileOnlyWhenClosed)
 
 }  // namespace
 }  // namespace xword::screen
+
+namespace xword::screen {
+namespace {
+
+// A save replaces the old file with one of the old file's permissions; a
+// first save gets the default ones.
+TEST(FileChannelPermissions, ASaveKeepsTheOldFilesPermissionBits)
+{
+    const auto modeOf = [](const char* name) {
+        struct stat status {};
+        EXPECT_EQ(::stat(name, &status), 0) << name;
+        return status.st_mode & 0777;
+    };
+    const auto save = [](const char* name) {
+        ErrorTrap trap;
+        FileChannel files(trap);
+        ASSERT_TRUE(files.open(name, 1, FileMode::Output));
+        ASSERT_TRUE(files.writeLine(1, "AB"));
+        ASSERT_TRUE(files.close(1));
+    };
+    const mode_t mask = ::umask(022);
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        std::ofstream("kept.sav") << "old\r\n";
+        ASSERT_EQ(::chmod("kept.sav", mode), 0);
+        save("kept.sav");
+        EXPECT_EQ(modeOf("kept.sav"), mode) << std::oct << mode;
+    }
+    save("first.sav");
+    EXPECT_EQ(modeOf("first.sav"), 0644u);
+    ::umask(mask);
+}
+
+}  // namespace
+}  // namespace xword::screen

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -173,13 +175,26 @@ TEST(HeadlessRunner, RejectsBadArguments)
         {{"--status-byte", ""}, "--status-byte"},
         {{"--script", "no-such-script"}, "no-such-script"},
         {{"--dir", "no-such-directory", "--keys", "ESC"}, "no-such-directory"},
+        {{"--out", ""}, "--out needs a folder"},
+        // A script is a regular file of a bounded size: a directory, an
+        // endless device and a FIFO nobody writes to are refused at once.
+        {{"--script", "."}, "not a regular file"},
+        {{"--script", "/dev/zero"}, "not a regular file"},
+        {{"--script", (std::filesystem::current_path() / "fifo").string()}, "not a regular file"},
+        {{"--script", (std::filesystem::current_path() / "huge").string()}, "larger than 1 MiB"},
+        // Bytes that are not printable are shown escaped.
+        {{"--keys", "ESC \x01\xFF"}, "'\\x01\\xFF'"},
     };
     TemporaryDirectory directory;
+    // In the test's own directory: a FIFO with no writer and a script too big.
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    std::ofstream("huge") << std::string((1 << 20) + 1, ' ');
     for (const Case& example : cases) {
         const auto result = runProcess(kRunner, example.arguments, directory.path());
         EXPECT_EQ(result.exitCode, 2) << example.named;
         EXPECT_NE(result.standardError.find(example.named), std::string::npos) << result.standardError;
         EXPECT_NE(result.standardError.find("usage: xword11-headless"), std::string::npos) << result.standardError;
+        EXPECT_EQ(result.standardError.find('\x01'), std::string::npos) << "a raw byte on standard error";
     }
     EXPECT_TRUE(std::filesystem::is_empty(directory.path())) << "a rejected run leaves nothing behind";
 }

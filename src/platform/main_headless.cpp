@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -39,9 +42,28 @@ constexpr const char* kUsage =
 constexpr int kBadArguments = 2;
 constexpr int kSnapshotFailed = 3;
 
+// The text with every byte that is not printable ASCII written as \xNN, so
+// that a complaint about a bad argument shows it without garbling the
+// terminal.
+std::string printable(std::string_view text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        shown += escaped;
+    }
+    return shown;
+}
+
 int badArguments(const std::string& reason)
 {
-    std::fprintf(stderr, "xword11-headless: %s\n%s", reason.c_str(), kUsage);
+    std::fprintf(stderr, "xword11-headless: %s\n%s", printable(reason).c_str(), kUsage);
     return kBadArguments;
 }
 
@@ -59,20 +81,59 @@ std::optional<std::uint8_t> parseStatusByte(std::string_view text)
     return static_cast<std::uint8_t>(value);
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path)
+// A script is a regular file of at most this size.
+constexpr off_t kLargestScriptBytes = 1 << 20;
+
+// Reads a script file; on failure says why in `error`. The open does not
+// wait, so a FIFO without a writer is refused instead of blocking.
+std::optional<std::string> readScript(const std::string& path, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
         return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    }
+    struct stat status {};
+    std::string text;
+    if (fstat(fd, &status) != 0) {
+        error = std::strerror(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        error = "not a regular file";
+    } else if (status.st_size > kLargestScriptBytes) {
+        error = "larger than 1 MiB";
+    } else {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t count = read(fd, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0) {
+                error = std::strerror(errno);
+                break;
+            }
+            if (count == 0)
+                break;
+            text.append(buffer, static_cast<std::size_t>(count));
+            if (text.size() > static_cast<std::size_t>(kLargestScriptBytes)) {
+                error = "larger than 1 MiB";
+                break;
+            }
+        }
+    }
+    close(fd);
+    if (!error.empty())
+        return std::nullopt;
+    return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes a save's write fail, as a full disk does,
+    // instead of killing the game halfway through it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     std::optional<std::filesystem::path> workDirectory;
     std::optional<std::filesystem::path> outputDirectory;
     xword::flow::RunOptions options;
@@ -90,6 +151,8 @@ int main(int argc, char** argv)
         if (option == "--dir") {
             workDirectory = value;
         } else if (option == "--out") {
+            if (value.empty())
+                return badArguments("--out needs a folder");
             outputDirectory = std::filesystem::absolute(value);
         } else if (option == "--status-byte") {
             const std::optional<std::uint8_t> statusByte = parseStatusByte(value);
@@ -99,9 +162,10 @@ int main(int argc, char** argv)
         } else if (option == "--keys") {
             script += value + "\n";
         } else {
-            const std::optional<std::string> text = readFile(value);
+            std::string error;
+            const std::optional<std::string> text = readScript(value, error);
             if (!text)
-                return badArguments("cannot read the script " + value + ": " + std::strerror(errno));
+                return badArguments("cannot read the script " + value + ": " + error);
             script += *text + "\n";
         }
     }

@@ -13,6 +13,8 @@ int FileSystem::open(const char* path, int flags, mode_t mode) { return ::open(p
 ssize_t FileSystem::read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
 ssize_t FileSystem::write(int fd, const void* buffer, std::size_t size) { return ::write(fd, buffer, size); }
 int FileSystem::fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
+int FileSystem::stat(const char* path, struct stat* status) { return ::stat(path, status); }
+int FileSystem::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileSystem::fsync(int fd) { return ::fsync(fd); }
 int FileSystem::close(int fd) { return ::close(fd); }
 int FileSystem::rename(const char* from, const char* to) { return ::rename(from, to); }
@@ -121,6 +123,11 @@ bool FileChannel::open(std::string_view name, int channel, FileMode mode)
             continue;
         if (fd < 0)
             return trap_.fail(errorFromErrno(errno, mode));
+        // The new file replaces the old one with the old one's permissions;
+        // a first save gets the default ones.
+        struct stat previous {};
+        if (fs_->stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode))
+            fs_->fchmod(fd, previous.st_mode & 0777);
         outputFd_ = fd;
         outputFailed_ = false;
         outputError_ = 0;

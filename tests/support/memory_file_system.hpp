@@ -60,6 +60,17 @@ public:
         status->st_size = file->directory ? 0 : static_cast<off_t>(files[file->path].size());
         return 0;
     }
+    int stat(const char* path, struct stat* status) override
+    {
+        const auto found = files.find(path);
+        if (found == files.end())
+            return fail(ENOENT);
+        *status = {};
+        status->st_mode = S_IFREG | 0644;
+        status->st_size = static_cast<off_t>(found->second.size());
+        return 0;
+    }
+    int fchmod(int fd, mode_t) override { return find(fd) ? 0 : fail(EBADF); }
     int fsync(int fd) override { return find(fd) ? 0 : fail(EBADF); }
     int close(int fd) override { return open_.erase(fd) ? 0 : fail(EBADF); }
     int rename(const char* from, const char* to) override
