@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The Debian package: built by tools/build-deb.sh, then checked with Debian's
+# own tools for what it ships.
+# Usage: package_test.sh XWORD11 XWORD11_HEADLESS (both unused: the package is
+# built on its own). XWORD_PACKAGE_DIR names a build directory of
+# tools/build-deb.sh to check instead of building one.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in lintian desktop-file-validate appstreamcli dpkg-deb readelf file python3; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run tools/install-deps.sh test"
+done
+
+build_dir=${XWORD_PACKAGE_DIR:-$work/build}
+if [[ -z ${XWORD_PACKAGE_DIR:-} ]]; then
+    "$source_dir/tools/build-deb.sh" "$build_dir" >"$work/build.log" 2>&1 ||
+        { tail -30 "$work/build.log" >&2; fail "tools/build-deb.sh failed"; }
+fi
+debs=("$build_dir"/xword11_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "not exactly one package in $build_dir: ${debs[*]}"
+deb=${debs[0]}
+[[ $(basename "$deb") == xword11_1.0.0-1_$(dpkg --print-architecture).deb ]] || fail "package named $(basename "$deb")"
+
+# Lintian: no errors, no warnings, no override that is not needed.
+lintian_out=$work/lintian.txt
+if ! lintian --fail-on error,warning --info "$deb" >"$lintian_out" 2>&1; then
+    cat "$lintian_out" >&2
+    fail "lintian failed"
+fi
+if grep -E '^[EW]: |unused-override|mismatched-override' "$lintian_out" >&2; then
+    fail "lintian reports the lines above"
+fi
+
+# The control fields: Section games, Depends computed from the binary.
+[[ $(dpkg-deb -f "$deb" Package) == xword11 ]] || fail "package name"
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section is not games"
+[[ $(dpkg-deb -f "$deb" Priority) == optional ]] || fail "priority is not optional"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libsdl2-2.0-0* && $depends == *libc6* ]] || fail "Depends not from shlibdeps: $depends"
+
+# Exactly these files, owned by root, with the usual modes.
+expected=$(cat <<'LIST'
+-rw-r--r-- ./usr/share/applications/org.quorbella.xword11.desktop
+-rw-r--r-- ./usr/share/doc/xword11/changelog.Debian.gz
+-rw-r--r-- ./usr/share/doc/xword11/copyright
+-rw-r--r-- ./usr/share/icons/hicolor/128x128/apps/org.quorbella.xword11.png
+-rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/org.quorbella.xword11.png
+-rw-r--r-- ./usr/share/icons/hicolor/24x24/apps/org.quorbella.xword11.png
+-rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/org.quorbella.xword11.png
+-rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/org.quorbella.xword11.png
+-rw-r--r-- ./usr/share/icons/hicolor/48x48/apps/org.quorbella.xword11.png
+-rw-r--r-- ./usr/share/icons/hicolor/64x64/apps/org.quorbella.xword11.png
+-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/org.quorbella.xword11.svg
+-rw-r--r-- ./usr/share/lintian/overrides/xword11
+-rw-r--r-- ./usr/share/man/man6/xword11.6.gz
+-rw-r--r-- ./usr/share/metainfo/org.quorbella.xword11.metainfo.xml
+-rwxr-xr-x ./usr/games/xword11
+LIST
+)
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | LC_ALL=C sort)
+[[ $actual == "$(LC_ALL=C sort <<<"$expected")" ]] ||
+    fail "package contents differ:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual"))"
+if dpkg-deb -c "$deb" | awk '{ print $2 }' | grep -v '^root/root$' >&2; then
+    fail "files not owned by root"
+fi
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# The desktop entry and the AppStream file pass their validators.
+desktop=$root/usr/share/applications/org.quorbella.xword11.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Exec=/usr/games/xword11' "$desktop" || fail "Exec is not the installed game"
+grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "Categories"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorbella.xword11.metainfo.xml" ||
+    fail "appstreamcli validate"
+
+# The man page: compressed, and man has nothing to say about it.
+man_page=$root/usr/share/man/man6/xword11.6.gz
+gzip -t "$man_page" || fail "the man page is not gzip"
+if command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man warns: $warnings"
+fi
+for option in --fullscreen --save-dir --help --version; do
+    zcat "$man_page" | sed 's/\\-/-/g' | grep -q -- "$option" || fail "the man page lacks $option"
+done
+
+# The game: stripped, position independent, full RELRO, stack protector
+# and fortified functions.
+game=$root/usr/games/xword11
+file -b "$game" | grep -q ', stripped' || fail "not stripped: $(file -b "$game")"
+readelf -h "$game" | grep -q 'Type:.*DYN' || fail "not position independent"
+readelf -lW "$game" | grep -q GNU_RELRO || fail "no RELRO"
+readelf -dW "$game" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "no BIND_NOW"
+readelf -dW "$game" | grep -q 'FLAGS_1.*PIE' || fail "not linked as PIE"
+readelf --dyn-syms -W "$game" | grep -q __stack_chk_fail || fail "no stack protector"
+readelf --dyn-syms -W "$game" | grep -Eq '__[a-z]+_chk@' || fail "no fortified functions"
+
+# The icons: each PNG as large as its folder says, RGBA; the X is red in the
+# middle, with transparency around it and between its arms.
+python3 - "$root/usr/share/icons/hicolor" <<'PY' || fail "icons"
+import struct, sys, zlib, xml.etree.ElementTree as ET
+base = sys.argv[1]
+def decode(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert (depth, colour, interlace) == (8, 6, 0), (path, depth, colour, interlace)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, rows, prev, stride = zlib.decompress(idat), [], bytearray(width * 4), width * 4
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if kind == 1: line[i] = (line[i] + a) & 255
+            elif kind == 2: line[i] = (line[i] + b) & 255
+            elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, rows
+for size in (16, 24, 32, 48, 64, 128, 256):
+    width, height, rows = decode(f"{base}/{size}x{size}/apps/org.quorbella.xword11.png")
+    assert (width, height) == (size, size), (size, width, height)
+    px = lambda x, y: rows[y][x * 4:x * 4 + 4]
+    mid = size // 2
+    assert px(mid, mid) == b"\xaa\x00\x00\xff", (size, px(mid, mid))
+    for x, y in ((mid, 0), (0, mid), (mid, size - 1), (size - 1, mid)):
+        assert px(x, y)[3] == 0, (size, x, y, px(x, y))
+    assert px(size // 8, size // 8)[3] == 255, (size, "arm")
+svg = ET.parse(f"{base}/scalable/apps/org.quorbella.xword11.svg").getroot()
+paths = svg.findall("{http://www.w3.org/2000/svg}path")
+assert svg.tag == "{http://www.w3.org/2000/svg}svg" and len(paths) == 1, svg
+assert paths[0].get("fill") == "#AA0000" and paths[0].get("d").count("L") == 15, paths[0].attrib
+PY
+
+echo "package_test: $(basename "$deb") passes"
