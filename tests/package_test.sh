@@ -5,6 +5,9 @@
 # built on its own). XWORD_PACKAGE_DIR names a build directory of
 # tools/build-deb.sh to check instead of building one.
 set -euo pipefail
+# Checks read a command's whole output before grep -q looks at it: grep -q
+# stops at the first match, and under pipefail the writer's SIGPIPE would
+# fail the check.
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -87,19 +90,19 @@ if command -v man >/dev/null; then
     [[ -z $warnings ]] || fail "man warns: $warnings"
 fi
 for option in --fullscreen --save-dir --help --version; do
-    zcat "$man_page" | sed 's/\\-/-/g' | grep -q -- "$option" || fail "the man page lacks $option"
+    grep -q -- "$option" <<<"$(zcat "$man_page" | sed 's/\\-/-/g')" || fail "the man page lacks $option"
 done
 
 # The game: stripped, position independent, full RELRO, stack protector
 # and fortified functions.
 game=$root/usr/games/xword11
-file -b "$game" | grep -q ', stripped' || fail "not stripped: $(file -b "$game")"
-readelf -h "$game" | grep -q 'Type:.*DYN' || fail "not position independent"
-readelf -lW "$game" | grep -q GNU_RELRO || fail "no RELRO"
-readelf -dW "$game" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "no BIND_NOW"
-readelf -dW "$game" | grep -q 'FLAGS_1.*PIE' || fail "not linked as PIE"
-readelf --dyn-syms -W "$game" | grep -q __stack_chk_fail || fail "no stack protector"
-readelf --dyn-syms -W "$game" | grep -Eq '__[a-z]+_chk@' || fail "no fortified functions"
+grep -q ', stripped' <<<"$(file -b "$game")" || fail "not stripped: $(file -b "$game")"
+grep -q 'Type:.*DYN' <<<"$(readelf -h "$game")" || fail "not position independent"
+grep -q GNU_RELRO <<<"$(readelf -lW "$game")" || fail "no RELRO"
+grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$(readelf -dW "$game")" || fail "no BIND_NOW"
+grep -q 'FLAGS_1.*PIE' <<<"$(readelf -dW "$game")" || fail "not linked as PIE"
+grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$game")" || fail "no stack protector"
+grep -Eq '__[a-z]+_chk@' <<<"$(readelf --dyn-syms -W "$game")" || fail "no fortified functions"
 
 # The icons: each PNG as large as its folder says, RGBA; the X is red in the
 # middle, with transparency around it and between its arms.
