@@ -73,8 +73,8 @@ const char* hostKeyName(screen::HostKeyCode code)
         "PageUp", "PageDown", "Insert", "Delete", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
         "F11", "F12", "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7",
         "Keypad8", "Keypad9", "KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus", "KeypadPlus",
-        "KeypadEnter", "NumLock", "CapsLock", "", "", ""};
-    static_assert(static_cast<int>(CapsLock) == 44);
+        "KeypadEnter", "NumLock", "CapsLock", "PointerPress", "", ""};
+    static_assert(static_cast<int>(PointerPress) == 45);
     return kNames[static_cast<std::size_t>(code)];
 }
 
