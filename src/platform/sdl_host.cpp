@@ -303,9 +303,16 @@ bool SdlHost::quitRequested()
     return quit_;
 }
 
+// A press is no key here either: presses are dropped as they come.
 void SdlHost::keepLastScreenUntilKey()
 {
-    wait(screen::TimePoint::max(), screen::Wake::OnInput);
+    for (;;) {
+        wait(screen::TimePoint::max(), screen::Wake::OnInput);
+        while (!keys_.empty() && keys_.front().code == HostKeyCode::PointerPress)
+            keys_.pop_front();
+        if (quit_ || !keys_.empty())
+            return;
+    }
 }
 
 // Handles window events until the deadline, a quit request or, when asked
