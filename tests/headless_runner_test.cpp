@@ -13,9 +13,11 @@
 #include "flow/run.hpp"
 #include "platform/headless_host.hpp"
 #include "platform/key_script.hpp"
+#include "puzzle/geometry.hpp"
 #include "screen/palette.hpp"
 #include "support/png_reader.hpp"
 #include "support/process.hpp"
+#include "support/save_files.hpp"
 
 namespace {
 
@@ -104,6 +106,31 @@ TEST(HeadlessRunner, WritesTheScreensAndTheExitCode)
     expectPngShows(out / "final.png", screens.last);
     EXPECT_FALSE(std::filesystem::exists(out / "0003.png"));
     EXPECT_FALSE(std::filesystem::exists(directory.path() / "work" / "out"));
+}
+
+// A click on cell 63 shows what the arrow keys to it show: the PNG before
+// the Esc that follows is the same file.
+TEST(HeadlessRunner, ClicksOnTheScreenAsTheArrowsMove)
+{
+    TemporaryDirectory directory;
+    const std::vector<std::string> arrows = xword::testing::arrowsFromTo(1, 63);
+    const xword::puzzle::Square square = xword::puzzle::squareOf(63);
+    const std::string click = "CLICK:" + std::to_string(23 + 24 * square.column) + "," +
+                              std::to_string(xword::puzzle::boardRowPx(27 + 24 * square.row));
+    const auto byArrows = runProcess(
+        kRunner, {"--dir", ".", "--out", "arrows", "--keys", "ENTER " + xword::testing::joined(arrows) + " ESC n"},
+        directory.path());
+    const auto byClick = runProcess(kRunner, {"--dir", ".", "--out", "click", "--keys", "ENTER " + click + " ESC n"},
+                                    directory.path());
+    ASSERT_EQ(byArrows.exitCode, 0) << byArrows.standardError;
+    ASSERT_EQ(byClick.exitCode, 0) << byClick.standardError;
+    char arrowsBeforeEsc[16];
+    std::snprintf(arrowsBeforeEsc, sizeof arrowsBeforeEsc, "%04zu.png", arrows.size() + 2);
+    const std::string expected = readText(directory.path() / "arrows" / arrowsBeforeEsc);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(expected == readText(directory.path() / "click" / "0003.png"));
+    // Before the click, the cursor was still on cell 1.
+    EXPECT_FALSE(expected == readText(directory.path() / "click" / "0002.png"));
 }
 
 TEST(HeadlessRunner, TakesItsKeysFromAScriptFile)

@@ -26,6 +26,7 @@ const ScriptCase kScripts[] = {
     {"NUMLOCK CAPSLOCK", "NumLock CapsLock"},
     {"  x\n\ty\r\n", "'x' 'y'"},
     {"# the title screen\nSPACE  # leave it\nq", "' ' 'q'"},
+    {"CLICK:0,0 UP CLICK:130,270 CLICK:0639,479", "PointerPress(0,0) Up PointerPress(130,270) PointerPress(639,479)"},
 };
 
 TEST(KeyScript, NamesGiveTheirKeys)
@@ -49,6 +50,12 @@ const ErrorCase kErrors[] = {
     {"KP10", "unknown key name 'KP10'"},
     {"a ?", "unknown key name '?'"},
     {"ESC,ENTER", "unknown key name 'ESC,ENTER'"},
+    {"CLICK:12", "unknown key name 'CLICK:12'"},
+    {"CLICK:,5", "unknown key name 'CLICK:,5'"},
+    {"CLICK:1,2,3", "unknown key name 'CLICK:1,2,3'"},
+    {"CLICK:-1,5", "unknown key name 'CLICK:-1,5'"},
+    {"CLICK:10000,5", "unknown key name 'CLICK:10000,5'"},
+    {"click:1,2", "unknown key name 'click:1,2'"},
 };
 
 TEST(KeyScript, UnknownNameIsNamedInTheError)

@@ -200,6 +200,18 @@ TEST_F(SavedGame, ContinuePromptThenCResumesOnTheSavedCell)
     EXPECT_EQ(saved(), kWorkedExample);
 }
 
+// A click on a square at the prompt is no answer, and is not kept for play:
+// the prompt stays as it was and C resumes on the saved cell.
+TEST_F(SavedGame, AClickAtTheContinuePromptIsNoAnswerAndMovesNothing)
+{
+    writeSave(kWorkedExample);
+    const Run run = play("SPACE CLICK:167,209 C ESC N");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(run.beforeKey(3) == run.beforeKey(2));
+    EXPECT_EQ(cellsWithCursor(run.beforeKey(4)), std::vector<int>{37});
+    EXPECT_EQ(saved(), kWorkedExample);
+}
+
 TEST_F(SavedGame, ContinuedGameLooksAsIfThePlayerHadTypedIt)
 {
     const Run typed = play(kTypeWorkedExample + " ESC N");

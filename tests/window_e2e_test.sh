@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X server: the window opens at the
 # largest whole scale, shows the board, keeps its picture at 4:3 when resized,
-# takes the keys typed at it and ends with exit code 0; SIGTERM and SIGINT end
+# takes the keys typed at it and the clicks on its squares, and ends with exit code 0; SIGTERM and SIGINT end
 # it with 0 too. Without a display it says so in one line and exits 1.
 #
 # Usage: window_e2e_test.sh XWORD11 [XWORD11_HEADLESS]
@@ -133,11 +133,30 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 bar=$(screen_pixel $((X + 40)) $((Y + HEIGHT / 2)))
 [[ $bar == 000000 ]] || fail "beside the 4:3 picture the window shows $bar, not black"
 
-for key in Escape n space space; do
+# Clicks in the resized window: on the black bar, on the middle square
+# (cell 63, picture pixel (167, 209)), then on a black square (picture pixel
+# (23, 83)). Only the square moves the cursor; saved with Esc Y, the save's
+# second line holds its cell.
+click_at() {
+    kill -0 "$game_pid" 2>/dev/null || return 0
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.5
+}
+click_at $((X + 40)) $((Y + HEIGHT / 2))
+# shellcheck disable=SC2046
+click_at $(picture_point 167 209)
+# shellcheck disable=SC2046
+click_at $(picture_point 23 83)
+
+for key in Escape y space space; do
     send_key "$key"
 done
 expect_exit_zero 10
-echo "typed game: exit code 0"
+[[ -f $work/game/xword11.sav ]] || fail "Esc Y saved no game"
+saved_cell=$(sed -n 2p "$work/game/xword11.sav" | tr -d ' \r')
+[[ $saved_cell == 63 ]] || fail "after the clicks the saved cell is '$saved_cell', not 63"
+rm "$work/game/xword11.sav"
+echo "typed and clicked game: cursor on cell 63, exit code 0"
 
 # --- Signals end the game at once.
 for signal in TERM INT; do

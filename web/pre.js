@@ -1,4 +1,6 @@
 // The page side of the game's web host: the keyboard events the game takes,
+// the presses of the primary button or of a finger (where they fell in the
+// canvas's box, with the box's size; the game maps them onto its screen),
 // the canvas it draws into, the waits that give the browser its turn, and
 // the browser's persistent store mounted as the game's directory.
 //
@@ -49,17 +51,36 @@ var xwordPage = (function () {
       return;
     // The game takes the key: it neither scrolls the page nor moves the focus.
     event.preventDefault();
-    queue.push({
+    queued({
       key: event.key,
       code: event.code,
       modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0),
     });
+  });
+
+  // Presses anywhere on the page, in the same queue as the keys so that
+  // their order is kept; the game decides what lies under them.
+  document.addEventListener('pointerdown', function (event) {
+    if (!event.isPrimary || event.button !== 0)
+      return;
+    var box = document.getElementById('screen').getBoundingClientRect();
+    queued({
+      pointer: true,
+      x: event.clientX - box.left,
+      y: event.clientY - box.top,
+      width: Math.round(box.width),
+      height: Math.round(box.height),
+    });
+  });
+
+  function queued(event) {
+    queue.push(event);
     if (wakeUp) {
       var wake = wakeUp;
       wakeUp = null;
       wake();
     }
-  });
+  }
 
   var canvas = null;
   var context = null;

@@ -86,7 +86,19 @@ void Game::mainLoop()
 
 bool Game::mainLoopPass()
 {
-    return handleKey(screen::upperCase(keyboard_.readKey()));
+    const screen::Input input = keyboard_.readInput();
+    if (input.press) {
+        pointerPress(*input.press);
+        return true;
+    }
+    return handleKey(screen::upperCase(input.key));
+}
+
+void Game::pointerPress(screen::FramePixel pixel)
+{
+    const int cell = puzzle::cellAtScreenPixel(pixel.xPx, pixel.yPx);
+    if (puzzle::isCell(cell))
+        moveCursorTo(cell);
 }
 
 bool Game::handleKey(std::string_view key)
@@ -140,6 +152,15 @@ void Game::moveCursor(void (puzzle::Cursor::*move)())
 {
     letters_.eraseCursor(cursor_.anchor());
     (cursor_.*move)();
+    placeCursor();
+    letters_.drawCursor(cursor_.anchor());
+}
+
+// The same bracket around a jump to a cell.
+void Game::moveCursorTo(int cell)
+{
+    letters_.eraseCursor(cursor_.anchor());
+    cursor_.setCurrentCell(cell);
     placeCursor();
     letters_.drawCursor(cursor_.anchor());
 }

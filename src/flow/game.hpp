@@ -51,10 +51,15 @@ public:
     void startPlay(bool resumed);
     // Passes of the main loop until Esc.
     void mainLoop();
-    // One pass: reads a key without waiting and handles it; false for Esc.
+    // One pass: reads a key or a pointer press without waiting and handles
+    // it; false for Esc.
     bool mainLoopPass();
     // Handles an upper-cased key string as a pass does; false for Esc.
     bool handleKey(std::string_view key);
+    // A pointer press on a screen pixel, as a pass handles it: on a white
+    // square it moves the cursor there as the arrow keys would; anywhere
+    // else it does nothing.
+    void pointerPress(screen::FramePixel pixel);
     // Asks "Want To Save?", saves on Y and goes on to the closing screens.
     [[noreturn]] void savePrompt();
     // The closing screens, the lock states put back on the way, and the end.
@@ -73,6 +78,7 @@ private:
     void showAcrossClueLine();
     void showDownClueLine();
     void moveCursor(void (puzzle::Cursor::*move)());
+    void moveCursorTo(int cell);
     void typedLetter(std::string_view key);
     void drawPlayerLetter(std::string_view letter);
     bool continuePrompt(int savedCell);

@@ -104,6 +104,35 @@ std::optional<HostKey> keyNamed(std::string_view token)
     return std::nullopt;
 }
 
+// "CLICK:x,y": a pointer press on the screen pixel (x, y), each a whole
+// number from 0 (640x480 screen pixels; the game decides what lies there).
+std::optional<HostKey> clickNamed(std::string_view token)
+{
+    constexpr std::string_view prefix = "CLICK:";
+    if (!token.starts_with(prefix))
+        return std::nullopt;
+    token.remove_prefix(prefix.size());
+    const std::size_t comma = token.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 4)
+            return std::nullopt;
+        int value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const std::optional<int> x = number(token.substr(0, comma));
+    const std::optional<int> y = number(token.substr(comma + 1));
+    if (!x || !y)
+        return std::nullopt;
+    return HostKey{.code = HostKeyCode::PointerPress, .xPx = *x, .yPx = *y};
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -129,7 +158,9 @@ KeyScript parseKeyScript(std::string_view text)
         while (end < text.size() && !isBlank(text[end]))
             ++end;
         const std::string_view token = text.substr(position, end - position);
-        const std::optional<HostKey> key = keyNamed(token);
+        std::optional<HostKey> key = keyNamed(token);
+        if (!key)
+            key = clickNamed(token);
         if (!key) {
             script.keys.clear();
             script.error = "unknown key name '" + std::string(token) + "'";

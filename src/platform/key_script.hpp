@@ -9,6 +9,8 @@
 //   F1 .. F12                                      function keys
 //   KP0 .. KP9 KPPERIOD KPENTER KPPLUS KPMINUS KPMULTIPLY KPDIVIDE   keypad keys
 //   NUMLOCK CAPSLOCK                               the lock keys
+//   CLICK:x,y                                      a left click (or tap) on the screen
+//                                                  pixel (x, y) of the 640x480 screen
 
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 // screen before each key is written as OUT/0001.png, OUT/0002.png, ..., the
 // last screen as OUT/final.png, the exit code as OUT/exit-code and the
 // keyboard status byte the program leaves as OUT/status-byte (0x hex).
+// A script clicks with CLICK:x,y, on the screen pixel (x, y) of 640x480.
 //
 // Exit code: the game's; 2 for bad arguments; 3 when a snapshot could not be
 // written.
@@ -38,7 +39,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys \"SCRIPT\"] [--script FILE]\n";
+    "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys \"SCRIPT\"] [--script FILE]\n"
+    "  SCRIPT: key names (UP, ESC, a, ...) and CLICK:x,y for a click on the 640x480 screen pixel (x, y)\n";
 constexpr int kBadArguments = 2;
 constexpr int kSnapshotFailed = 3;
 

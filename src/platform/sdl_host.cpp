@@ -15,6 +15,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/pixels.hpp"
+#include "screen/picture_area.hpp"
 
 namespace xword::platform {
 
@@ -111,18 +112,6 @@ std::string sdlError()
     if (text.empty())
         text = "unknown error";
     return text;
-}
-
-// The largest 4:3 rectangle centred in an output of the given size.
-SDL_Rect pictureArea(int outputWidthPx, int outputHeightPx)
-{
-    int widthPx = outputWidthPx;
-    int heightPx = outputWidthPx * 3 / 4;
-    if (heightPx > outputHeightPx) {
-        heightPx = outputHeightPx;
-        widthPx = outputHeightPx * 4 / 3;
-    }
-    return {(outputWidthPx - widthPx) / 2, (outputHeightPx - heightPx) / 2, widthPx, heightPx};
 }
 
 // Leaves SDL only the video drivers that show a window to the player,
@@ -274,7 +263,8 @@ void SdlHost::redraw()
     SDL_RenderClear(renderer_);
     if (texture_ && frameHeightPx_ > 0) {
         const SDL_Rect source{0, 0, frameWidthPx_, frameHeightPx_};
-        const SDL_Rect target = pictureArea(outputWidthPx, outputHeightPx);
+        const screen::PictureArea area = screen::pictureArea(outputWidthPx, outputHeightPx);
+        const SDL_Rect target{area.xPx, area.yPx, area.widthPx, area.heightPx};
         SDL_RenderCopy(renderer_, texture_, &source, &target);
     }
     SDL_RenderPresent(renderer_);
@@ -326,9 +316,16 @@ bool SdlHost::quitRequested()
     return quit_;
 }
 
+// A press is no key here either: presses are dropped as they come.
 void SdlHost::keepLastScreenUntilKey()
 {
-    wait(screen::TimePoint::max(), screen::Wake::OnInput);
+    for (;;) {
+        wait(screen::TimePoint::max(), screen::Wake::OnInput);
+        while (!keys_.empty() && keys_.front().code == HostKeyCode::PointerPress)
+            keys_.pop_front();
+        if (quit_ || !keys_.empty())
+            return;
+    }
 }
 
 // Handles window events until the deadline, a quit request or, when asked
@@ -353,6 +350,23 @@ void SdlHost::wait(screen::TimePoint deadline, screen::Wake wake)
         if (SDL_WaitEventTimeout(&event, static_cast<int>(slice.count())) != 0)
             handle(event);
     }
+}
+
+// Queues a press at a point of the window, given as fractions of its width
+// and height, when it falls on the picture. The picture is drawn in the
+// renderer's output pixels, which a high-DPI window has more of than window
+// coordinates.
+void SdlHost::pointerPressAt(double xFraction, double yFraction)
+{
+    int outputWidthPx = 0;
+    int outputHeightPx = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx) != 0)
+        return;
+    const std::optional<screen::FramePixel> pixel =
+        screen::framePixelAt(xFraction * outputWidthPx, yFraction * outputHeightPx, outputWidthPx, outputHeightPx,
+                             frameWidthPx_, frameHeightPx_);
+    if (pixel)
+        keys_.push_back(HostKey{.code = HostKeyCode::PointerPress, .xPx = pixel->xPx, .yPx = pixel->yPx});
 }
 
 void SdlHost::handleQueuedEvents()
@@ -388,6 +402,19 @@ void SdlHost::handle(const SDL_Event& event)
         return;
     case SDL_RENDER_TARGETS_RESET:
         redraw();
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+        // A tap comes as a finger event too; its copy as a click is dropped.
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            int windowWidth = 0;
+            int windowHeight = 0;
+            SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+            if (windowWidth > 0 && windowHeight > 0)
+                pointerPressAt((event.button.x + 0.5) / windowWidth, (event.button.y + 0.5) / windowHeight);
+        }
+        return;
+    case SDL_FINGERDOWN:
+        pointerPressAt(event.tfinger.x, event.tfinger.y);
         return;
     case SDL_KEYDOWN:
         if ((event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&

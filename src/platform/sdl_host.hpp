@@ -49,7 +49,8 @@ struct KeyboardLocks {
 enum class WindowStart { Window, FullScreen };
 
 // The game's window on the desktop. Waits happen in the desktop's event
-// queue, so a waiting game sleeps.
+// queue, so a waiting game sleeps. Left-button presses and finger taps on
+// the picture reach the game as pointer presses, in order with the keys.
 class SdlHost final : public screen::Host {
 public:
     SdlHost();
@@ -78,6 +79,7 @@ private:
     void handle(const SDL_Event& event);
     void redraw();
     void toggleFullScreen();
+    void pointerPressAt(double xFraction, double yFraction);
     bool createTexture();
 
     SDL_Window* window_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/web_keys.hpp"
+#include "screen/picture_area.hpp"
 #include "screen/palette.hpp"
 
 namespace xword::platform {
@@ -35,12 +36,22 @@ constexpr std::array<std::uint32_t, 16> makeRgbaPalette()
 
 constexpr std::array<std::uint32_t, 16> kRgbaPalette = makeRgbaPalette();
 
-// Moves the oldest queued keyboard event into the buffers: its key, its code
-// and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Meta). False when none waits.
-EM_JS(int, xwordNextEvent, (char* key, int keySize, char* code, int codeSize, int* modifiers), {
+// Moves the oldest queued event into the buffers. A keyboard event (1): its
+// key, its code and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Meta). A
+// press (2): where it fell from the canvas box's top left corner, in CSS
+// pixels, and the box's size. 0 when none waits.
+EM_JS(int, xwordNextEvent,
+      (char* key, int keySize, char* code, int codeSize, int* modifiers, double* point, int* boxSize), {
     const event = xwordPage.takeEvent();
     if (!event)
         return 0;
+    if (event.pointer) {
+        HEAPF64[point >> 3] = event.x;
+        HEAPF64[(point >> 3) + 1] = event.y;
+        HEAP32[boxSize >> 2] = event.width;
+        HEAP32[(boxSize >> 2) + 1] = event.height;
+        return 2;
+    }
     stringToUTF8(event.key, key, keySize);
     stringToUTF8(event.code, code, codeSize);
     HEAP32[modifiers >> 2] = event.modifiers;
@@ -73,8 +84,8 @@ const char* hostKeyName(screen::HostKeyCode code)
         "PageUp", "PageDown", "Insert", "Delete", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
         "F11", "F12", "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7",
         "Keypad8", "Keypad9", "KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus", "KeypadPlus",
-        "KeypadEnter", "NumLock", "CapsLock", "", "", ""};
-    static_assert(static_cast<int>(CapsLock) == 44);
+        "KeypadEnter", "NumLock", "CapsLock", "PointerPress", "", ""};
+    static_assert(static_cast<int>(PointerPress) == 45);
     return kNames[static_cast<std::size_t>(code)];
 }
 
@@ -97,6 +108,8 @@ void WebHost::present(const screen::Frame& frame)
         return;
     for (std::size_t i = 0; i < count; ++i)
         rgba_[i] = kRgbaPalette[frame.pixels[i] & 0x0F];
+    frameWidthPx_ = frame.widthPx;
+    frameHeightPx_ = frame.heightPx;
     xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx);
 }
 
@@ -105,8 +118,23 @@ std::optional<screen::HostKey> WebHost::takeKey()
     std::array<char, 64> key{};
     std::array<char, 64> code{};
     int modifiers = 0;
-    while (xwordNextEvent(key.data(), static_cast<int>(key.size()), code.data(), static_cast<int>(code.size()),
-                          &modifiers) != 0) {
+    std::array<double, 2> point{};
+    std::array<int, 2> boxSize{};
+    for (;;) {
+        const int kind = xwordNextEvent(key.data(), static_cast<int>(key.size()), code.data(),
+                                        static_cast<int>(code.size()), &modifiers, point.data(), boxSize.data());
+        if (kind == 0)
+            break;
+        if (kind == 2) {
+            // The canvas box shows the frame in its 4:3 area, as a window does.
+            const std::optional<screen::FramePixel> pixel =
+                screen::framePixelAt(point[0], point[1], boxSize[0], boxSize[1], frameWidthPx_, frameHeightPx_);
+            if (!pixel)
+                continue;
+            xwordNoteHostKey("PointerPress", 0, 0);
+            xwordPublish(++gKeysTaken, 0, 0);
+            return screen::HostKey{.code = screen::HostKeyCode::PointerPress, .xPx = pixel->xPx, .yPx = pixel->yPx};
+        }
         const WebKeyEvent event{.key = key.data(),
                                 .code = code.data(),
                                 .shift = (modifiers & 1) != 0,
@@ -147,8 +175,14 @@ void WebHost::wait(screen::TimePoint deadline, screen::Wake wake)
 void WebHost::keepLastScreenUntilKey()
 {
     xwordPublish(gKeysTaken, 1, 1);
-    while (!takeKey())
-        xwordWait(-1, 1);
+    // A press is no key here either.
+    for (;;) {
+        const std::optional<screen::HostKey> key = takeKey();
+        if (key && key->code != screen::HostKeyCode::PointerPress)
+            break;
+        if (!key)
+            xwordWait(-1, 1);
+    }
     xwordPublish(gKeysTaken, 0, 0);
 }
 

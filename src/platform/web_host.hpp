@@ -1,6 +1,7 @@
 #pragma once
 // The web page host: the game's screen in a canvas, its keys from the
-// page's keyboard events, its waits handed back to the browser.
+// page's keyboard events and its pointer presses from the page's presses,
+// its waits handed back to the browser.
 //
 // Built with emscripten only. The page's script (web/pre.js) queues the
 // keyboard events it takes and draws the frames into the canvas; while the
@@ -34,6 +35,9 @@ public:
 private:
     // The frame as the canvas takes it: one RGBA pixel in each value.
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(640 * 480);
+    // The size of the frame on the canvas, which presses are mapped onto.
+    int frameWidthPx_ = 0;
+    int frameHeightPx_ = 0;
 };
 
 }  // namespace xword::platform

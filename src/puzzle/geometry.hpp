@@ -108,6 +108,41 @@ constexpr int blackSquareSeedY(int row)
     return 18 + kCellPitch * row;
 }
 
+// --- Pointing at the grid.
+
+// The screen row on which the board viewport draws logical y: the viewport's
+// 421 rows carry y 0..479, rounded to the nearest row (never a half here).
+constexpr int boardRowPx(int logicalY)
+{
+    constexpr int span = kBoardViewportBottomPx - kBoardViewportTopPx;  // 420
+    return kBoardViewportTopPx + (2 * logicalY * span + kLogicalCorner.y) / (2 * kLogicalCorner.y);
+}
+
+// The white cell whose square holds the screen pixel (xPx, yPx), 0 for none:
+// pixels on a grid line or the frame, in a black square or off the grid
+// belong to no cell. A square lies strictly between its grid lines as they
+// are drawn: x one to one, y through the board viewport.
+constexpr int cellAtScreenPixel(int xPx, int yPx)
+{
+    const int leftLine = kOuterFrameTopLeft.x;  // column c lies between leftLine + 24c and leftLine + 24(c + 1)
+    const int topLine = kOuterFrameTopLeft.y;
+    if (xPx <= kInnerFrameTopLeft.x || xPx >= kInnerFrameBottomRight.x)
+        return 0;
+    if (yPx <= boardRowPx(kInnerFrameTopLeft.y) || yPx >= boardRowPx(kInnerFrameBottomRight.y))
+        return 0;
+    const int offsetX = xPx - leftLine;
+    if (offsetX % kCellPitch == 0)
+        return 0;
+    const int column = offsetX / kCellPitch;
+    for (int row = 0; row < kGridSize; ++row) {
+        const int top = boardRowPx(topLine + kCellPitch * row);
+        const int bottom = boardRowPx(topLine + kCellPitch * (row + 1));
+        if (yPx > top && yPx < bottom)
+            return cellAt(row, column);
+    }
+    return 0;
+}
+
 // --- The panel beside the grid, which the advertising panel, the solution
 // and the prompts take in turn.
 

@@ -7,6 +7,8 @@
 // a key read waits) is decided by the emulated PC from the host's clock.
 // A host knows nothing of DOS: key presses cross as plain HostKey values and
 // the emulated PC turns them into PC key codes, scan codes and lock states.
+// Pointer presses cross in the same queue, so their order with the keys is
+// kept; a host reports only the frame pixel a press fell on.
 
 #include <chrono>
 #include <cstdint>
@@ -35,6 +37,10 @@ enum class HostKeyCode : std::uint8_t {
     Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
     NumLock, CapsLock,
+    // Not a key: a left-button press or a tap on the picture. `xPx` and
+    // `yPx` hold the pixel of the frame on display under it (see
+    // screen/picture_area.hpp); presses on the black bars are not reported.
+    PointerPress,
 };
 
 struct HostKey {
@@ -43,6 +49,8 @@ struct HostKey {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    int xPx = 0;  // for HostKeyCode::PointerPress only
+    int yPx = 0;
 };
 
 // The host's clock: real time in a window, virtual time where the host
@@ -63,7 +71,8 @@ public:
     // Shows a finished frame. Called only when the picture changed.
     virtual void present(const Frame& frame) = 0;
 
-    // The next key press the host has received, in order; never waits.
+    // The next key press (or pointer press) the host has received, in
+    // order; never waits.
     virtual std::optional<HostKey> takeKey() = 0;
 
     // True once the window was closed or SIGINT/SIGTERM arrived.

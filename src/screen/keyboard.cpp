@@ -106,11 +106,16 @@ std::optional<std::string> Keyboard::translate(const HostKey& key)
     return std::nullopt;
 }
 
-std::optional<std::string> Keyboard::nextKey()
+std::optional<Input> Keyboard::nextInput(bool takePresses)
 {
     while (const std::optional<HostKey> key = host_.takeKey()) {
+        if (key->code == HostKeyCode::PointerPress) {
+            if (takePresses)
+                return Input{.key = {}, .press = FramePixel{key->xPx, key->yPx}};
+            continue;
+        }
         if (std::optional<std::string> pcKey = translate(*key))
-            return pcKey;
+            return Input{.key = std::move(*pcKey), .press = std::nullopt};
     }
     return std::nullopt;
 }
@@ -118,13 +123,13 @@ std::optional<std::string> Keyboard::nextKey()
 // A quit request goes before any keys typed ahead: closing the window
 // answers at once, however many keys wait. The host may learn of one only
 // while it looks for keys, so it is asked again after that.
-std::optional<std::string> Keyboard::pollKey()
+std::optional<Input> Keyboard::pollInput(bool takePresses)
 {
-    const std::string esc(kEscKey);
+    const Input esc{.key = std::string(kEscKey), .press = std::nullopt};
     if (host_.quitRequested())
         return esc;
-    if (std::optional<std::string> key = nextKey())
-        return key;
+    if (std::optional<Input> input = nextInput(takePresses))
+        return input;
     if (host_.quitRequested())
         return esc;
     return std::nullopt;
@@ -133,17 +138,27 @@ std::optional<std::string> Keyboard::pollKey()
 // A loop of reads that find nothing would otherwise keep the CPU busy; a
 // loop that draws or counts between its reads (the title screen's blinking
 // prompt) keeps its own pace, as on a PC.
-std::string Keyboard::readKey()
+Input Keyboard::readInput(bool takePresses)
 {
     if (beforeInput_)
         beforeInput_();
-    std::optional<std::string> key = pollKey();
-    if (!key && idle_) {
+    std::optional<Input> input = pollInput(takePresses);
+    if (!input && idle_) {
         host_.wait(TimePoint::max(), Wake::OnInput);
-        key = pollKey();
+        input = pollInput(takePresses);
     }
-    idle_ = !key;
-    return key.value_or("");
+    idle_ = !input;
+    return input.value_or(Input{});
+}
+
+std::string Keyboard::readKey()
+{
+    return readInput(false).key;
+}
+
+Input Keyboard::readInput()
+{
+    return readInput(true);
 }
 
 std::string Keyboard::waitKey()
@@ -156,9 +171,9 @@ std::string Keyboard::waitKey()
                 quitHandler_();
             throw ProgramEnd{0};
         }
-        if (std::optional<std::string> key = nextKey()) {
+        if (std::optional<Input> input = nextInput(false)) {
             idle_ = false;
-            return key->substr(0, 1);
+            return input->key.substr(0, 1);
         }
         host_.wait(TimePoint::max(), Wake::OnInput);
     }

@@ -16,6 +16,7 @@
 
 #include "screen/host.hpp"
 #include "screen/key_strings.hpp"
+#include "screen/picture_area.hpp"
 
 namespace xword::screen {
 
@@ -24,6 +25,13 @@ inline constexpr std::uint8_t kCapsLockBit = 0x40;
 
 // Upper-cases "a" to "z" and leaves every other character as it is.
 std::string upperCase(std::string_view text);
+
+// What the main loop reads: a key string, or a pointer press on a frame
+// pixel (with `key` empty).
+struct Input {
+    std::string key;
+    std::optional<FramePixel> press;
+};
 
 class Keyboard {
 public:
@@ -39,11 +47,16 @@ public:
     // unless it comes straight after another read that found none, with
     // nothing drawn and no time spent between: a loop that does nothing but
     // read keys waits for the next key press (or quit request) there.
+    // Pointer presses are not keys: a read passes over them.
     std::string readKey();
+
+    // As readKey, but a pointer press is read too, in its order among the
+    // keys: the main loop's read.
+    Input readInput();
 
     // Waits for a key and returns one character: the key's character, or
     // character 0 for any extended key. A quit request ends the program,
-    // even with keys typed ahead.
+    // even with keys typed ahead. Pointer presses are passed over.
     std::string waitKey();
 
     // The game drew or spent time since the last key read: the next read
@@ -54,15 +67,17 @@ public:
     void setStatusByte(std::uint8_t value) { statusByte_ = value; }
 
     // The key string of a host key press under the current lock states, or
-    // nothing for keys the game never sees (lock keys, Ctrl or Alt held).
+    // nothing for keys the game never sees (lock keys, Ctrl or Alt held)
+    // and for pointer presses.
     // Lock keys toggle their bits.
     std::optional<std::string> translate(const HostKey& key);
 
 private:
-    // The next key string, if a key waits.
-    std::optional<std::string> nextKey();
-    // Esc for a quit request, else the next key string, without waiting.
-    std::optional<std::string> pollKey();
+    // The next key string (or, when taken, pointer press), if one waits.
+    std::optional<Input> nextInput(bool takePresses);
+    // Esc for a quit request, else the next input, without waiting.
+    std::optional<Input> pollInput(bool takePresses);
+    Input readInput(bool takePresses);
 
     Host& host_;
     std::uint8_t statusByte_ = 0;

@@ -20,6 +20,15 @@ inline screen::HostKey key(screen::HostKeyCode code)
     return {code, 0, false, false, false};
 }
 
+// A pointer press on a screen pixel.
+inline screen::HostKey pointerPress(int xPx, int yPx)
+{
+    screen::HostKey press{screen::HostKeyCode::PointerPress, 0, false, false, false};
+    press.xPx = xPx;
+    press.yPx = yPx;
+    return press;
+}
+
 // "Up", "F11", "'a'", "'A'+shift", "char 130", ...
 std::string describe(const screen::HostKey& key);
 
