@@ -152,10 +152,12 @@ for key in Escape y space space; do
     send_key "$key"
 done
 expect_exit_zero 10
-[[ -f $work/game/xword11.sav ]] || fail "Esc Y saved no game"
-saved_cell=$(sed -n 2p "$work/game/xword11.sav" | tr -d ' \r')
+# Started with no terminal, the game saves in the player's data folder.
+save=$XDG_DATA_HOME/xword11/xword11.sav
+[[ -f $save ]] || fail "Esc Y saved no game in $save"
+saved_cell=$(sed -n 2p "$save" | tr -d ' \r')
 [[ $saved_cell == 63 ]] || fail "after the clicks the saved cell is '$saved_cell', not 63"
-rm "$work/game/xword11.sav"
+rm "$save"
 echo "typed and clicked game: cursor on cell 63, exit code 0"
 
 # --- Signals end the game at once.
