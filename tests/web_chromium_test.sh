@@ -63,7 +63,7 @@ rm -rf "$failures"
 status=0
 XWORD_PAGE_URL=$url XWORD_PAGE_WITHOUT_FSYNC_URL="http://127.0.0.1:$port/page-without-fsync/index.html" \
     XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
-    node --test --test-concurrency=1 --test-reporter=spec "$tests_dir"/*.test.mjs || status=$?
+    node --test --test-concurrency=1 "$tests_dir"/*.test.mjs || status=$?
 if [[ $status -ne 0 && -d $failures ]]; then
     echo "differing screens are under $failures" >&2
 fi
