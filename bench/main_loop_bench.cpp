@@ -20,6 +20,24 @@ void mainLoopPassForArrowKey(benchmark::State& state)
 }
 BENCHMARK(mainLoopPassForArrowKey);
 
+// The real main-loop pass for a Right arrow on the headless host: the key
+// read with its translation, the present of the changed frame before it,
+// and the move.
+void realMainLoopPassForArrowKey(benchmark::State& state)
+{
+    SetUpGame setUp;
+    setUp.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    // The runner keeps no copy of the screen at each key; nor does this.
+    setUp.host.onKeyTaken = nullptr;
+    const screen::HostKey right = testing::key(screen::HostKeyCode::Right);
+    for (auto _ : state) {
+        setUp.host.push(right);
+        setUp.game.mainLoopPass();
+    }
+    benchmark::DoNotOptimize(setUp.game.cursor().currentCell());
+}
+BENCHMARK(realMainLoopPassForArrowKey);
+
 // A flood fill of the whole board viewport, alternating two colours so that
 // every fill repaints every pixel.
 void floodFillOfTheBoardViewport(benchmark::State& state)
