@@ -14,7 +14,7 @@
 namespace xword {
 namespace {
 
-using screen::FramePixel;
+using screen::Pixel;
 using screen::HostKeyCode;
 using testing::character;
 using testing::key;
@@ -28,41 +28,41 @@ struct OutputCase {
     int outputHeight;
     int frameWidth;
     int frameHeight;
-    std::optional<FramePixel> expected;
+    std::optional<Pixel> expected;
 };
 
 TEST(PictureArea, OutputPointsMapThroughTheCentred43Area)
 {
-    const std::optional<FramePixel> none;
+    const std::optional<Pixel> none;
     const OutputCase cases[] = {
         // One to one.
-        {0, 0, 640, 480, 640, 480, FramePixel{0, 0}},
-        {639.9, 479.9, 640, 480, 640, 480, FramePixel{639, 479}},
+        {0, 0, 640, 480, 640, 480, Pixel{0, 0}},
+        {639.9, 479.9, 640, 480, 640, 480, Pixel{639, 479}},
         {640, 10, 640, 480, 640, 480, none},
         {-0.1, 10, 640, 480, 640, 480, none},
         {10, 480, 640, 480, 640, 480, none},
         // Whole multiples: each screen pixel is a block of output pixels.
-        {127, 201, 1280, 960, 640, 480, FramePixel{63, 100}},
-        {1279, 959, 1280, 960, 640, 480, FramePixel{639, 479}},
-        {1919, 1439, 1920, 1440, 640, 480, FramePixel{639, 479}},
+        {127, 201, 1280, 960, 640, 480, Pixel{63, 100}},
+        {1279, 959, 1280, 960, 640, 480, Pixel{639, 479}},
+        {1919, 1439, 1920, 1440, 640, 480, Pixel{639, 479}},
         // Not a multiple (1.5625 output pixels a screen pixel).
-        {500, 375, 1000, 750, 640, 480, FramePixel{320, 240}},
-        {15.7, 15.5, 1000, 750, 640, 480, FramePixel{10, 9}},
-        {999.9, 749.9, 1000, 750, 640, 480, FramePixel{639, 479}},
+        {500, 375, 1000, 750, 640, 480, Pixel{320, 240}},
+        {15.7, 15.5, 1000, 750, 640, 480, Pixel{10, 9}},
+        {999.9, 749.9, 1000, 750, 640, 480, Pixel{639, 479}},
         // Wide output: bars left and right (area 1440x1080 from x = 240).
         {239.9, 500, 1920, 1080, 640, 480, none},
-        {240, 0, 1920, 1080, 640, 480, FramePixel{0, 0}},
-        {1679.9, 1079, 1920, 1080, 640, 480, FramePixel{639, 479}},
+        {240, 0, 1920, 1080, 640, 480, Pixel{0, 0}},
+        {1679.9, 1079, 1920, 1080, 640, 480, Pixel{639, 479}},
         {1680, 500, 1920, 1080, 640, 480, none},
         // Tall output: bars above and below (area 800x600 from y = 200).
         {400, 199, 800, 1000, 640, 480, none},
-        {400, 200, 800, 1000, 640, 480, FramePixel{320, 0}},
+        {400, 200, 800, 1000, 640, 480, Pixel{320, 0}},
         {400, 800, 800, 1000, 640, 480, none},
         // Text-mode frames are stretched over the same area.
-        {640, 480, 1280, 960, 640, 400, FramePixel{320, 200}},
-        {0, 959, 1280, 960, 640, 400, FramePixel{0, 399}},
-        {5, 479.9, 640, 480, 640, 400, FramePixel{5, 399}},
-        {1000, 230, 1920, 1080, 640, 400, FramePixel{337, 85}},
+        {640, 480, 1280, 960, 640, 400, Pixel{320, 200}},
+        {0, 959, 1280, 960, 640, 400, Pixel{0, 399}},
+        {5, 479.9, 640, 480, 640, 400, Pixel{5, 399}},
+        {1000, 230, 1920, 1080, 640, 400, Pixel{337, 85}},
         // Nothing to map onto.
         {0, 0, 0, 0, 640, 480, none},
         {0, 0, 640, 480, 0, 0, none},
@@ -76,12 +76,12 @@ TEST(PictureArea, OutputPointsMapThroughTheCentred43Area)
 }
 
 // The screen pixel at the middle of a square.
-FramePixel squareCentre(int row, int column)
+Pixel squareCentre(int row, int column)
 {
     return {23 + puzzle::kCellPitch * column, puzzle::boardRowPx(27 + puzzle::kCellPitch * row)};
 }
 
-FramePixel cellCentre(int cell)
+Pixel cellCentre(int cell)
 {
     const puzzle::Square square = puzzle::squareOf(cell);
     return squareCentre(square.row, square.column);
@@ -90,14 +90,14 @@ FramePixel cellCentre(int cell)
 TEST(CellAtScreenPixel, CentresLinesBlackSquaresAndOutside)
 {
     for (int cell = 1; cell <= puzzle::kCellCount; ++cell) {
-        const FramePixel centre = cellCentre(cell);
-        EXPECT_EQ(puzzle::cellAtScreenPixel(centre.xPx, centre.yPx), cell) << cell;
+        const Pixel centre = cellCentre(cell);
+        EXPECT_EQ(puzzle::cellAtScreenPixel(centre.x, centre.y), cell) << cell;
     }
     for (int row = 0; row < puzzle::kGridSize; ++row)
         for (int column = 0; column < puzzle::kGridSize; ++column)
             if (puzzle::isBlack(row, column)) {
-                const FramePixel centre = squareCentre(row, column);
-                EXPECT_EQ(puzzle::cellAtScreenPixel(centre.xPx, centre.yPx), 0) << row << "," << column;
+                const Pixel centre = squareCentre(row, column);
+                EXPECT_EQ(puzzle::cellAtScreenPixel(centre.x, centre.y), 0) << row << "," << column;
             }
     // Every grid line and both frames, across the whole grid.
     for (int k = 0; k <= puzzle::kGridSize; ++k) {
@@ -110,9 +110,9 @@ TEST(CellAtScreenPixel, CentresLinesBlackSquaresAndOutside)
         EXPECT_EQ(puzzle::cellAtScreenPixel(x, puzzle::boardRowPx(16)), 0) << x;
     for (int y = 59; y < 400; ++y)
         EXPECT_EQ(puzzle::cellAtScreenPixel(12, y), 0) << y;
-    const FramePixel outside[] = {{5, 200}, {400, 200}, {500, 420}, {100, 30}, {100, 470}, {-1, -1}, {640, 480}};
-    for (const FramePixel p : outside)
-        EXPECT_EQ(puzzle::cellAtScreenPixel(p.xPx, p.yPx), 0) << p.xPx << "," << p.yPx;
+    const Pixel outside[] = {{5, 200}, {400, 200}, {500, 420}, {100, 30}, {100, 470}, {-1, -1}, {640, 480}};
+    for (const Pixel p : outside)
+        EXPECT_EQ(puzzle::cellAtScreenPixel(p.x, p.y), 0) << p.x << "," << p.y;
 }
 
 // On the board as drawn, every grey pixel of the grid belongs to a cell, and
@@ -147,8 +147,8 @@ TEST(PointerPlay, APressOnAWhiteSquareIsTheArrowsToIt)
         testing::SetUpGame arrows;
         arrows.goTo(target);
         testing::SetUpGame pressed;
-        const FramePixel centre = cellCentre(target);
-        pressed.play({pointerPress(centre.xPx, centre.yPx)});
+        const Pixel centre = cellCentre(target);
+        pressed.play({pointerPress(centre.x, centre.y)});
         EXPECT_EQ(pressed.game.cursor().currentCell(), target);
         EXPECT_TRUE(testing::sameScreen(pressed.screen(), arrows.screen())) << target;
     }
@@ -160,7 +160,7 @@ TEST(PointerPlay, APressOnAWhiteSquareIsTheArrowsToIt)
     const puzzle::Square square = puzzle::squareOf(63);
     pressed.play({pointerPress(12 + puzzle::kCellPitch * square.column,
                                puzzle::boardRowPx(15 + puzzle::kCellPitch * square.row) + 1),
-                  pointerPress(cellCentre(20).xPx, cellCentre(20).yPx)});
+                  pointerPress(cellCentre(20).x, cellCentre(20).y)});
     EXPECT_EQ(pressed.game.cursor().currentCell(), 20);
     EXPECT_TRUE(testing::sameScreen(pressed.screen(), arrows.screen()));
 }
@@ -169,11 +169,11 @@ TEST(PointerPlay, PressesOffTheWhiteSquaresChangeNothingAndAreNoKeys)
 {
     testing::SetUpGame untouched;
     testing::SetUpGame pressed;
-    const FramePixel black = squareCentre(0, 0);
-    const FramePixel line = {cellCentre(63).xPx, puzzle::boardRowPx(15 + puzzle::kCellPitch * 5)};
+    const Pixel black = squareCentre(0, 0);
+    const Pixel line = {cellCentre(63).x, puzzle::boardRowPx(15 + puzzle::kCellPitch * 5)};
     // The black square, a grid line, the frame, the panel, the clue panel
     // below the grid, the header band, then a letter: it goes in cell 1.
-    pressed.play({pointerPress(black.xPx, black.yPx), pointerPress(line.xPx, line.yPx), pointerPress(11, 200),
+    pressed.play({pointerPress(black.x, black.y), pointerPress(line.x, line.y), pointerPress(11, 200),
                   pointerPress(500, 200), pointerPress(300, 450), pointerPress(320, 20), character('q')});
     untouched.play({character('q')});
     EXPECT_EQ(pressed.game.cursor().currentCell(), 1);
@@ -183,8 +183,8 @@ TEST(PointerPlay, PressesOffTheWhiteSquaresChangeNothingAndAreNoKeys)
 
 TEST(PointerPlay, TheSolutionPanelWaitsForAKeyAfterAPress)
 {
-    const FramePixel centre = cellCentre(63);
-    testing::GameHarness harness({character('/'), pointerPress(centre.xPx, centre.yPx), character('a'),
+    const Pixel centre = cellCentre(63);
+    testing::GameHarness harness({character('/'), pointerPress(centre.x, centre.y), character('a'),
                                   key(HostKeyCode::Escape)});
     EXPECT_EQ(harness.run(), 0);
     // 'a' took the panel away: it was typed nowhere, the press moved nothing.
@@ -196,10 +196,10 @@ TEST(PointerPlay, TheSolutionPanelWaitsForAKeyAfterAPress)
 
 TEST(PointerPlay, TheTitleAndTheClosingScreensTakeNoPressForAKey)
 {
-    const FramePixel centre = cellCentre(63);
+    const Pixel centre = cellCentre(63);
     // Esc on the title goes to the closing screens, which wait for one key.
     testing::GameHarness plain({key(HostKeyCode::Escape), character('x')}, testing::Start::AtTitle);
-    testing::GameHarness pressed({pointerPress(centre.xPx, centre.yPx), key(HostKeyCode::Escape),
+    testing::GameHarness pressed({pointerPress(centre.x, centre.y), key(HostKeyCode::Escape),
                                   pointerPress(320, 240), character('x')},
                                  testing::Start::AtTitle);
     EXPECT_EQ(plain.run(), 0);

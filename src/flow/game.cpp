@@ -94,9 +94,9 @@ bool Game::mainLoopPass()
     return handleKey(screen::upperCase(input.key));
 }
 
-void Game::pointerPress(screen::FramePixel pixel)
+void Game::pointerPress(screen::Pixel pixel)
 {
-    const int cell = puzzle::cellAtScreenPixel(pixel.xPx, pixel.yPx);
+    const int cell = puzzle::cellAtScreenPixel(pixel.x, pixel.y);
     if (puzzle::isCell(cell))
         moveCursorTo(cell);
 }

@@ -59,7 +59,7 @@ public:
     // A pointer press on a screen pixel, as a pass handles it: on a white
     // square it moves the cursor there as the arrow keys would; anywhere
     // else it does nothing.
-    void pointerPress(screen::FramePixel pixel);
+    void pointerPress(screen::Pixel pixel);
     // Asks "Want To Save?", saves on Y and goes on to the closing screens.
     [[noreturn]] void savePrompt();
     // The closing screens, the lock states put back on the way, and the end.

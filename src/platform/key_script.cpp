@@ -4,17 +4,14 @@
 #include <optional>
 #include <utility>
 
+#include "platform/named_keys.hpp"
+
 namespace xword::platform {
 
 namespace {
 
 using screen::HostKey;
 using screen::HostKeyCode;
-
-struct NamedKey {
-    std::string_view name;
-    HostKeyCode code;
-};
 
 constexpr std::array kNamedKeys = {
     NamedKey{"UP", HostKeyCode::Up},
@@ -93,10 +90,8 @@ std::optional<HostKey> keyNamed(std::string_view token)
             return typed(c, false);
         return std::nullopt;
     }
-    for (const NamedKey& named : kNamedKeys) {
-        if (named.name == token)
-            return HostKey{.code = named.code};
-    }
+    if (const std::optional<HostKeyCode> code = keyNamed(kNamedKeys, token))
+        return HostKey{.code = *code};
     for (const NamedCharacter& named : kNamedCharacters) {
         if (named.name == token)
             return typed(named.character, false);

@@ -20,16 +20,40 @@ constexpr std::array<std::uint32_t, 16> makeOpaquePalette()
 
 constexpr std::array<std::uint32_t, 16> kOpaquePalette = makeOpaquePalette();
 
-}  // namespace
+// The palette as RGBA bytes in memory: red in the lowest byte.
+constexpr std::array<std::uint32_t, 16> makeRgbaPalette()
+{
+    std::array<std::uint32_t, 16> rgba{};
+    for (std::size_t index = 0; index < rgba.size(); ++index) {
+        const std::uint32_t rgb = screen::kPalette[index];
+        rgba[index] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    }
+    return rgba;
+}
 
-void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out)
+constexpr std::array<std::uint32_t, 16> kRgbaPalette = makeRgbaPalette();
+
+// Writes each pixel of the frame as its colour in the palette given.
+void convert(const screen::Frame& frame, std::span<std::uint32_t> out, const std::array<std::uint32_t, 16>& palette)
 {
     const auto pixelCount = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
     assert(frame.pixels.size() >= pixelCount && out.size() >= pixelCount);
     const std::uint8_t* source = frame.pixels.data();
     std::uint32_t* target = out.data();
     for (std::size_t i = 0; i < pixelCount; ++i)
-        target[i] = kOpaquePalette[source[i] & 0x0F];
+        target[i] = palette[source[i] & 0x0F];
+}
+
+}  // namespace
+
+void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out)
+{
+    convert(frame, out, kOpaquePalette);
+}
+
+void convertToRgba(const screen::Frame& frame, std::span<std::uint32_t> out)
+{
+    convert(frame, out, kRgbaPalette);
 }
 
 }  // namespace xword::platform

@@ -14,4 +14,9 @@ namespace xword::platform {
 // at least widthPx * heightPx values.
 void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out);
 
+// The same as red, green, blue and alpha bytes in memory order, as a web
+// page's canvas takes them: one 0xFFBBGGRR value per pixel on a
+// little-endian machine.
+void convertToRgba(const screen::Frame& frame, std::span<std::uint32_t> out);
+
 }  // namespace xword::platform

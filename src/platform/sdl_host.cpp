@@ -362,11 +362,11 @@ void SdlHost::pointerPressAt(double xFraction, double yFraction)
     int outputHeightPx = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx) != 0)
         return;
-    const std::optional<screen::FramePixel> pixel =
+    const std::optional<screen::Pixel> pixel =
         screen::framePixelAt(xFraction * outputWidthPx, yFraction * outputHeightPx, outputWidthPx, outputHeightPx,
                              frameWidthPx_, frameHeightPx_);
     if (pixel)
-        keys_.push_back(HostKey{.code = HostKeyCode::PointerPress, .xPx = pixel->xPx, .yPx = pixel->yPx});
+        keys_.push_back(HostKey{.code = HostKeyCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y});
 }
 
 void SdlHost::handleQueuedEvents()

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
+#include "platform/pixels.hpp"
 #include "platform/web_keys.hpp"
 #include "screen/picture_area.hpp"
-#include "screen/palette.hpp"
 
 namespace xword::platform {
 
@@ -23,18 +23,6 @@ EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightP
 EM_JS(void, xwordTakeNamedKey, (const char* name), { xwordPage.takeNamedKey(UTF8ToString(name)); });
 EM_JS(void, xwordTakeKeypadCode, (const char* code), { xwordPage.takeKeypadCode(UTF8ToString(code)); });
 
-// The palette as RGBA values: red in the lowest byte, as memory holds them.
-constexpr std::array<std::uint32_t, 16> makeRgbaPalette()
-{
-    std::array<std::uint32_t, 16> rgba{};
-    for (std::size_t index = 0; index < rgba.size(); ++index) {
-        const std::uint32_t rgb = screen::kPalette[index];
-        rgba[index] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-    }
-    return rgba;
-}
-
-constexpr std::array<std::uint32_t, 16> kRgbaPalette = makeRgbaPalette();
 
 // Moves the oldest queued event into the buffers. A keyboard event (1): its
 // key, its code and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Meta). A
@@ -106,8 +94,7 @@ void WebHost::present(const screen::Frame& frame)
     const auto count = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
     if (frame.pixels.size() < count)
         return;
-    for (std::size_t i = 0; i < count; ++i)
-        rgba_[i] = kRgbaPalette[frame.pixels[i] & 0x0F];
+    convertToRgba(frame, rgba_);
     frameWidthPx_ = frame.widthPx;
     frameHeightPx_ = frame.heightPx;
     xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx);
@@ -127,13 +114,13 @@ std::optional<screen::HostKey> WebHost::takeKey()
             break;
         if (kind == 2) {
             // The canvas box shows the frame in its 4:3 area, as a window does.
-            const std::optional<screen::FramePixel> pixel =
+            const std::optional<screen::Pixel> pixel =
                 screen::framePixelAt(point[0], point[1], boxSize[0], boxSize[1], frameWidthPx_, frameHeightPx_);
             if (!pixel)
                 continue;
             xwordNoteHostKey("PointerPress", 0, 0);
             xwordPublish(++gKeysTaken, 0, 0);
-            return screen::HostKey{.code = screen::HostKeyCode::PointerPress, .xPx = pixel->xPx, .yPx = pixel->yPx};
+            return screen::HostKey{.code = screen::HostKeyCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y};
         }
         const WebKeyEvent event{.key = key.data(),
                                 .code = code.data(),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
+#include "platform/named_keys.hpp"
 
 namespace xword::platform {
 
@@ -12,11 +13,6 @@ namespace {
 
 using screen::HostKey;
 using screen::HostKeyCode;
-
-struct NamedKey {
-    std::string_view name;
-    HostKeyCode code;
-};
 
 // The keys with a name of their own, by KeyboardEvent.key.
 constexpr std::array kNamedKeys = {
@@ -48,16 +44,6 @@ constexpr std::array kKeypadKeys = {
 };
 
 template <std::size_t N>
-std::optional<HostKeyCode> find(const std::array<NamedKey, N>& table, std::string_view name)
-{
-    for (const NamedKey& named : table) {
-        if (named.name == name)
-            return named.code;
-    }
-    return std::nullopt;
-}
-
-template <std::size_t N>
 std::vector<std::string_view> namesOf(const std::array<NamedKey, N>& table)
 {
     std::vector<std::string_view> names;
@@ -87,9 +73,9 @@ std::optional<HostKey> webKey(const WebKeyEvent& event)
 {
     if (staysWithTheBrowser(event))
         return std::nullopt;
-    if (const std::optional<HostKeyCode> keypad = find(kKeypadKeys, event.code))
+    if (const std::optional<HostKeyCode> keypad = keyNamed(kKeypadKeys, event.code))
         return HostKey{.code = *keypad, .shift = event.shift};
-    if (const std::optional<HostKeyCode> named = find(kNamedKeys, event.key))
+    if (const std::optional<HostKeyCode> named = keyNamed(kNamedKeys, event.key))
         return HostKey{.code = *named, .shift = event.shift};
     // A printable key's text is one character; names of other keys ("Shift",
     // "Dead", "Unidentified") are longer and give nothing.

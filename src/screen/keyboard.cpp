@@ -111,7 +111,7 @@ std::optional<Input> Keyboard::nextInput(bool takePresses)
     while (const std::optional<HostKey> key = host_.takeKey()) {
         if (key->code == HostKeyCode::PointerPress) {
             if (takePresses)
-                return Input{.key = {}, .press = FramePixel{key->xPx, key->yPx}};
+                return Input{.key = {}, .press = Pixel{key->xPx, key->yPx}};
             continue;
         }
         if (std::optional<std::string> pcKey = translate(*key))

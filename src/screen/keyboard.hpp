@@ -30,7 +30,7 @@ std::string upperCase(std::string_view text);
 // pixel (with `key` empty).
 struct Input {
     std::string key;
-    std::optional<FramePixel> press;
+    std::optional<Pixel> press;
 };
 
 class Keyboard {

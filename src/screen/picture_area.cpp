@@ -19,7 +19,7 @@ std::optional<int> alongAxis(double outputPx, int areaStartPx, int areaLengthPx,
 
 }  // namespace
 
-std::optional<FramePixel> framePixelAt(double xPx, double yPx, int outputWidthPx, int outputHeightPx,
+std::optional<Pixel> framePixelAt(double xPx, double yPx, int outputWidthPx, int outputHeightPx,
                                        int frameWidthPx, int frameHeightPx)
 {
     if (outputWidthPx <= 0 || outputHeightPx <= 0 || frameWidthPx <= 0 || frameHeightPx <= 0)
@@ -31,7 +31,7 @@ std::optional<FramePixel> framePixelAt(double xPx, double yPx, int outputWidthPx
     const std::optional<int> y = alongAxis(yPx, area.yPx, area.heightPx, frameHeightPx);
     if (!x || !y)
         return std::nullopt;
-    return FramePixel{*x, *y};
+    return Pixel{*x, *y};
 }
 
 }  // namespace xword::screen

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "screen/units.hpp"
+
 namespace xword::screen {
 
 struct PictureArea {
@@ -17,13 +19,6 @@ struct PictureArea {
     int widthPx = 0;
     int heightPx = 0;
     friend bool operator==(PictureArea, PictureArea) = default;
-};
-
-// A pixel of a frame, from its top left corner.
-struct FramePixel {
-    int xPx = 0;
-    int yPx = 0;
-    friend bool operator==(FramePixel, FramePixel) = default;
 };
 
 // The largest 4:3 area centred in an output of the given size.
@@ -43,7 +38,7 @@ constexpr PictureArea pictureArea(int outputWidthPx, int outputHeightPx)
 // point (xPx, yPx) (fractions allowed: a page's coordinates have them).
 // Nothing for a point on the black bars, outside the output, or when either
 // size is empty.
-std::optional<FramePixel> framePixelAt(double xPx, double yPx, int outputWidthPx, int outputHeightPx,
+std::optional<Pixel> framePixelAt(double xPx, double yPx, int outputWidthPx, int outputHeightPx,
                                        int frameWidthPx, int frameHeightPx);
 
 }  // namespace xword::screen

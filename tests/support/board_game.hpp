@@ -12,13 +12,13 @@
 // (play), and goTo a cell with the arrow keys. Neither goes through the title screen, which takes the first key
 // of a whole run, nor the closing screens, which cover the board at its end.
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "puzzle/moves.hpp"
 #include "screen/key_strings.hpp"
 #include "screen/keyboard.hpp"
+#include "support/arrow_paths.hpp"
 #include "support/game_harness.hpp"
 #include "support/pixels.hpp"
 
@@ -31,31 +31,18 @@ inline const std::string kLeftKey{screen::kLeftArrowKey};
 inline const std::string kRightKey{screen::kRightArrowKey};
 
 // The shortest run of arrow keys that takes the cursor from one cell to
-// another, found over the puzzle's own moves.
+// another.
 inline std::vector<std::string> arrowKeysBetween(int from, int to)
 {
-    const std::pair<puzzle::Heading, const std::string*> arrows[] = {
-        {puzzle::Heading::Up, &kUpKey}, {puzzle::Heading::Down, &kDownKey},
-        {puzzle::Heading::Left, &kLeftKey}, {puzzle::Heading::Right, &kRightKey}};
-    std::array<int, puzzle::kCellCount + 1> cameFrom{};
-    std::array<const std::string*, puzzle::kCellCount + 1> keyTo{};
-    cameFrom[static_cast<std::size_t>(from)] = from;
-    std::deque<int> queue{from};
-    while (!queue.empty() && cameFrom[static_cast<std::size_t>(to)] == 0) {
-        const int cell = queue.front();
-        queue.pop_front();
-        for (const auto& [heading, key] : arrows) {
-            const int next = puzzle::moveTarget(cell, heading);
-            if (cameFrom[static_cast<std::size_t>(next)] != 0)
-                continue;
-            cameFrom[static_cast<std::size_t>(next)] = cell;
-            keyTo[static_cast<std::size_t>(next)] = key;
-            queue.push_back(next);
+    std::vector<std::string> keys;
+    for (const puzzle::Heading heading : headingsBetween(from, to)) {
+        switch (heading) {
+        case puzzle::Heading::Up: keys.push_back(kUpKey); break;
+        case puzzle::Heading::Down: keys.push_back(kDownKey); break;
+        case puzzle::Heading::Left: keys.push_back(kLeftKey); break;
+        case puzzle::Heading::Right: keys.push_back(kRightKey); break;
         }
     }
-    std::vector<std::string> keys;
-    for (int cell = to; cell != from; cell = cameFrom[static_cast<std::size_t>(cell)])
-        keys.insert(keys.begin(), *keyTo[static_cast<std::size_t>(cell)]);
     return keys;
 }
 

@@ -15,6 +15,7 @@
 
 #include "puzzle/grid.hpp"
 #include "puzzle/moves.hpp"
+#include "support/arrow_paths.hpp"
 
 namespace xword::testing {
 
@@ -86,22 +87,16 @@ private:
 // The arrow keys (key-script names) of a shortest way from one cell to another.
 inline std::vector<std::string> arrowsFromTo(int from, int to)
 {
-    constexpr std::pair<puzzle::Heading, const char*> kArrows[] = {
-        {puzzle::Heading::Up, "UP"}, {puzzle::Heading::Down, "DOWN"},
-        {puzzle::Heading::Left, "LEFT"}, {puzzle::Heading::Right, "RIGHT"}};
-    std::map<int, std::pair<int, const char*>> cameFrom{{from, {0, nullptr}}};
-    std::vector<int> frontier{from};
-    for (std::size_t next = 0; next < frontier.size() && !cameFrom.contains(to); ++next) {
-        for (const auto& [heading, name] : kArrows) {
-            const int target = puzzle::moveTarget(frontier[next], heading);
-            if (cameFrom.try_emplace(target, frontier[next], name).second)
-                frontier.push_back(target);
+    std::vector<std::string> names;
+    for (const puzzle::Heading heading : headingsBetween(from, to)) {
+        switch (heading) {
+        case puzzle::Heading::Up: names.push_back("UP"); break;
+        case puzzle::Heading::Down: names.push_back("DOWN"); break;
+        case puzzle::Heading::Left: names.push_back("LEFT"); break;
+        case puzzle::Heading::Right: names.push_back("RIGHT"); break;
         }
     }
-    std::vector<std::string> path;
-    for (int cell = to; cell != from; cell = cameFrom.at(cell).first)
-        path.insert(path.begin(), cameFrom.at(cell).second);
-    return path;
+    return names;
 }
 
 inline std::string joined(const std::vector<std::string>& names)
