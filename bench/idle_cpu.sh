@@ -14,26 +14,13 @@
 #
 # Usage: bench/idle_cpu.sh XWORD11 [SECONDS]   (SECONDS of each watch, 10 by default)
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR source=../tools/private-xvfb.sh
-source "$(dirname "$0")/../tools/private-xvfb.sh"
+# shellcheck source-path=SCRIPTDIR source=../tools/game-window.sh
+source "$(dirname "$0")/../tools/game-window.sh"
 
 game=$(realpath "${1:?usage: idle_cpu.sh XWORD11 [SECONDS]}")
 measure_s=${2:-10}
-title='QUORBELLA Crossword - Puzzle #11'
-work=$(mktemp -d)
-export XDG_DATA_HOME=$work/data
-game_pid=
 
 command -v strace >/dev/null || { echo "strace is missing: apt-get install strace" >&2; exit 1; }
-
-cleanup() {
-    if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill -KILL "$game_pid" 2>/dev/null || true
-    fi
-    stop_private_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_private_xvfb "$work/xvfb.log" || { echo "no virtual X server could be started" >&2; exit 1; }
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY

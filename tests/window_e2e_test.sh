@@ -6,34 +6,10 @@
 #
 # Usage: window_e2e_test.sh XWORD11 [XWORD11_HEADLESS]
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR source=../tools/private-xvfb.sh
-source "$(dirname "$0")/../tools/private-xvfb.sh"
+# shellcheck source-path=SCRIPTDIR source=../tools/game-window.sh
+source "$(dirname "$0")/../tools/game-window.sh"
 
 game=$(realpath "$1")
-title='QUORBELLA Crossword - Puzzle #11'
-work=$(mktemp -d)
-game_pid=
-# Started without a terminal, the game keeps its save in the player's data
-# folder: one of the test's own.
-export XDG_DATA_HOME=$work/data
-
-cleanup() {
-    if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill -KILL "$game_pid" 2>/dev/null || true
-    fi
-    stop_private_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s $work/game.err ]]; then
-        echo "--- the game's standard error:" >&2
-        cat "$work/game.err" >&2
-    fi
-    exit 1
-}
 
 # --- Without a display: one line on standard error, exit code 1.
 set +e

@@ -8,28 +8,10 @@
 #
 # Usage: window_launch_test.sh XWORD11 [XWORD11_HEADLESS]
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR source=../tools/private-xvfb.sh
-source "$(dirname "$0")/../tools/private-xvfb.sh"
+# shellcheck source-path=SCRIPTDIR source=../tools/game-window.sh
+source "$(dirname "$0")/../tools/game-window.sh"
 
 game=$(realpath "$1")
-title='QUORBELLA Crossword - Puzzle #11'
-work=$(mktemp -d)
-game_pid=
-export XDG_DATA_HOME=$work/data
-
-cleanup() {
-    if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
-        kill -KILL "$game_pid" 2>/dev/null || true
-    fi
-    stop_private_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # Runs the game with the arguments, no display, no terminal; sets code, out, err.
 run_without_display() {

@@ -1,0 +1,35 @@
+# shellcheck shell=bash
+# What the scripts that run the game in a window on a virtual X server of
+# their own share: a work folder (removed at the end, with the game killed
+# if it still runs and the server stopped), the game's data folder inside
+# it, the window's title, and fail. Source this file; set game_pid to the
+# game's process while it runs.
+# shellcheck source=private-xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/private-xvfb.sh"
+
+# shellcheck disable=SC2034  # read by the scripts that source this file
+title='QUORBELLA Crossword - Puzzle #11'
+work=$(mktemp -d)
+game_pid=
+# Started without a terminal, the game keeps its save in the player's data
+# folder: one of the script's own.
+export XDG_DATA_HOME=$work/data
+
+cleanup_game_window() {
+    if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill -KILL "$game_pid" 2>/dev/null || true
+    fi
+    stop_private_xvfb
+    rm -rf "$work"
+}
+trap cleanup_game_window EXIT
+
+# Says what failed, with the game's standard error when it left any, and exits 1.
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s $work/game.err ]]; then
+        echo "--- the game's standard error:" >&2
+        cat "$work/game.err" >&2
+    fi
+    exit 1
+}
