@@ -146,10 +146,11 @@ TEST_F(TextTest, TextModeCellsTakeCharacterAndAttribute)
     display.print(std::string(1, '\xB2'));
     EXPECT_EQ(display.textCell(1, 1), (TextCell{0xB2, 0x42}));
 
-    const Frame frame = display.frame();
-    ASSERT_EQ(frame.heightPx, 400);
+    const std::optional<Frame> frame = display.takeChangedFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->heightPx, 400);
     // Row 4, column 25: 'Q' on blue; its first pixel row is background.
-    EXPECT_EQ(frame.pixels[3 * 16 * 640 + 24 * 8], kBlue);
+    EXPECT_EQ(frame->pixels[3 * 16 * 640 + 24 * 8], kBlue);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@ start_private_xvfb() {
     xvfb_pid=
     for number in $(seq 91 140); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -nolisten tcp -screen 0 "$geometry" >"$log" 2>&1 &
+        # -noreset: the server keeps its state when its last client goes, so
+        # that the short-lived xdotool calls before the game connects cannot
+        # make it reset under the game's feet.
+        Xvfb ":$number" -nolisten tcp -noreset -screen 0 "$geometry" >"$log" 2>&1 &
         xvfb_pid=$!
         export DISPLAY=":$number"
         # Another server that took the display first makes ours exit.

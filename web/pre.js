@@ -90,6 +90,10 @@ var xwordPage = (function () {
       return queue.shift();
     },
 
+    eventWaiting: function () {
+      return queue.length > 0;
+    },
+
     drawFrame: function (rgba, widthPx, heightPx) {
       if (!canvas) {
         canvas = document.getElementById('screen');

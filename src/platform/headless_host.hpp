@@ -43,11 +43,16 @@ public:
 
     void present(const screen::Frame& frame) override;
     std::optional<screen::HostKey> takeKey() override;
+    // A script's keys are typed as the game asks for them, so that each
+    // key's picture is shown before it, unless they are typed ahead.
+    bool inputWaiting() override { return typedAhead_ && keysLeft() > 0; }
     bool quitRequested() override { return quit_ || scriptOver_; }
     screen::TimePoint now() override { return now_; }
     void wait(screen::TimePoint deadline, screen::Wake wake) override;
 
     void setScriptEnd(ScriptEnd end) { end_ = end; }
+    // The keys left in the script wait as keys typed ahead of the game do.
+    void setTypedAhead(bool typedAhead) { typedAhead_ = typedAhead; }
     // Appends a key to the script; a script that was over goes on.
     void push(screen::HostKey key)
     {
@@ -78,6 +83,7 @@ private:
     ScriptEnd end_ = ScriptEnd::Quit;
     bool scriptOver_ = false;  // the game asked for more keys than the script has
     bool quit_ = false;        // requested by the driver
+    bool typedAhead_ = false;
     screen::TimePoint now_{};
     StoredFrame lastFrame_;
     int presentCount_ = 0;

@@ -7,7 +7,6 @@
 // the saved game; 2 for a bad command line.
 
 #include <csignal>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +19,6 @@
 #include "flow/run.hpp"
 #include "platform/command_line.hpp"
 #include "platform/sdl_host.hpp"
-#include "screen/keyboard.hpp"
 
 #ifndef XWORD_VERSION
 #define XWORD_VERSION "unknown"
@@ -93,13 +91,9 @@ int main(int argc, char** argv)
         return 1;
     }
     xword::platform::SdlHost& host = *opened.host;
-    // The game's keyboard status byte starts from the keyboard's own locks.
-    const xword::platform::KeyboardLocks locks = host.keyboardLocks();
-    const xword::flow::RunOptions options{
-        .initialStatusByte = static_cast<std::uint8_t>((locks.numLock ? xword::screen::kNumLockBit : 0) |
-                                                       (locks.capsLock ? xword::screen::kCapsLockBit : 0)),
-    };
-    const int exitCode = xword::flow::runGame(host, options).exitCode;
+    // The game's keyboard status byte starts from the keyboard's own locks,
+    // which the window passes on as it gains the keyboard focus.
+    const int exitCode = xword::flow::runGame(host).exitCode;
     host.keepLastScreenUntilKey();
     return exitCode;
 }

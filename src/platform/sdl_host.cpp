@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
-#include "platform/pixels.hpp"
+#include "screen/palette.hpp"
 #include "screen/picture_area.hpp"
 
 namespace xword::platform {
@@ -33,9 +33,6 @@ constexpr int kScreenHeightPx = 480;
 // wait at once on X11; where a video driver sleeps through it, the quit
 // request is still noticed within this time.
 constexpr std::chrono::milliseconds kLongestWait{1000};
-
-// How long the start waits for the new window to gain the keyboard focus.
-constexpr std::chrono::milliseconds kFocusWait{300};
 
 struct NamedScancode {
     SDL_Scancode scancode;
@@ -140,16 +137,12 @@ void chooseVideoDrivers()
 }  // namespace
 
 SdlHost::SdlHost()
-    : argb_(kScreenWidthPx * kScreenHeightPx)
+    : frame_(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx)
 {
 }
 
 SdlHost::~SdlHost()
 {
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
     if (window_)
         SDL_DestroyWindow(window_);
     if (videoStarted_)
@@ -160,8 +153,9 @@ std::optional<std::string> SdlHost::open(WindowStart start)
 {
     // SDL turns SIGINT and SIGTERM into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's own surface in memory, sent to the desktop as it is: no
+    // graphics driver, no threads of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     chooseVideoDrivers();
@@ -207,67 +201,123 @@ std::optional<std::string> SdlHost::open(WindowStart start)
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidthPx / 4, kScreenHeightPx / 4);
 
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_)
+    if (!SDL_GetWindowSurface(window_))
         return sdlError();
-    if (!createTexture())
-        return sdlError();
-
-    SDL_ShowWindow(window_);
     SDL_StartTextInput();
-    redraw();
     return std::nullopt;
 }
 
-bool SdlHost::createTexture()
+bool SdlHost::outputPicture(OutputPicture& picture)
 {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidthPx, kScreenHeightPx);
-    if (!texture_)
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w <= 0 || surface->h <= 0)
         return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    if (frameHeightPx_ > 0) {
-        const SDL_Rect area{0, 0, frameWidthPx_, frameHeightPx_};
-        SDL_UpdateTexture(texture_, &area, argb_.data(), frameWidthPx_ * 4);
+    const SDL_PixelFormat* format = surface->format;
+    if (format->format != coloursFormat_) {
+        for (std::size_t index = 0; index < colours_.palette.size(); ++index) {
+            const std::uint32_t rgb = screen::kPalette[index];
+            colours_.palette[index] = SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                                 static_cast<Uint8>(rgb));
+        }
+        colours_.black = SDL_MapRGB(format, 0, 0, 0);
+        coloursFormat_ = format->format;
     }
+    picture = {.pixels = static_cast<std::uint8_t*>(surface->pixels),
+               .pitchBytes = surface->pitch,
+               .widthPx = surface->w,
+               .heightPx = surface->h,
+               .bytesPerPixel = format->BytesPerPixel};
     return true;
 }
 
+// Keeps the frame and draws what changed. Until the window is shown, and
+// whenever the surface is new (the window's size changed), all of it is
+// drawn.
 void SdlHost::present(const screen::Frame& frame)
 {
     if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > kScreenWidthPx ||
         frame.heightPx > kScreenHeightPx ||
         frame.pixels.size() < static_cast<std::size_t>(frame.widthPx * frame.heightPx))
         return;
+    const bool newSize = frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_;
     frameWidthPx_ = frame.widthPx;
     frameHeightPx_ = frame.heightPx;
-    convertToArgb(frame, argb_);
-    if (texture_) {
-        const SDL_Rect area{0, 0, frameWidthPx_, frameHeightPx_};
-        SDL_UpdateTexture(texture_, &area, argb_.data(), frameWidthPx_ * 4);
+    if (newSize) {
+        std::copy_n(frame.pixels.begin(), frame.widthPx * frame.heightPx, frame_.begin());
+    } else {
+        for (const screen::FrameRect& changed : frame.changed) {
+            for (int y = changed.yPx; y < changed.yPx + changed.heightPx; ++y) {
+                const auto offset = static_cast<std::size_t>(y * frame.widthPx + changed.xPx);
+                std::copy_n(frame.pixels.begin() + static_cast<std::ptrdiff_t>(offset), changed.widthPx,
+                            frame_.begin() + static_cast<std::ptrdiff_t>(offset));
+            }
+        }
     }
-    redraw();
+    if (!shown_) {
+        show();
+        return;
+    }
+    OutputPicture picture;
+    if (!outputPicture(picture))
+        return;
+    if (newSize || !showsFrame(picture)) {
+        drawWhole(picture);
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    const std::span<const screen::FrameRect> drawn = scaler_.drawChanged(frame, colours_, picture);
+    if (drawn.empty())
+        return;
+    std::vector<SDL_Rect> rectangles;
+    rectangles.reserve(drawn.size());
+    for (const screen::FrameRect& rectangle : drawn)
+        rectangles.push_back({rectangle.xPx, rectangle.yPx, rectangle.widthPx, rectangle.heightPx});
+    if (SDL_UpdateWindowSurfaceRects(window_, rectangles.data(), static_cast<int>(rectangles.size())) != 0)
+        redraw();
 }
 
-// Shows the frame in the largest 4:3 area of the window, on black. A
-// 400-line text frame is stretched over the same area as a 480-line one.
+bool SdlHost::showsFrame(const OutputPicture& picture) const
+{
+    return picture.pixels == drawnPixels_ && picture.widthPx == drawnWidthPx_ && picture.heightPx == drawnHeightPx_;
+}
+
+void SdlHost::drawWhole(const OutputPicture& picture)
+{
+    const screen::FrameRect whole{0, 0, frameWidthPx_, frameHeightPx_};
+    const screen::Frame frame{frameWidthPx_, frameHeightPx_, frame_, {&whole, 1}};
+    scaler_.drawWhole(frame, colours_, picture);
+    drawnPixels_ = picture.pixels;
+    drawnWidthPx_ = picture.widthPx;
+    drawnHeightPx_ = picture.heightPx;
+}
+
+// The surface keeps the picture while the window is covered; only a new
+// surface (the window's size changed) is drawn into again.
 void SdlHost::redraw()
 {
-    int outputWidthPx = 0;
-    int outputHeightPx = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx) != 0)
+    redrawPending_ = false;
+    OutputPicture picture;
+    if (!shown_ || frameHeightPx_ == 0 || !outputPicture(picture))
         return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_ && frameHeightPx_ > 0) {
-        const SDL_Rect source{0, 0, frameWidthPx_, frameHeightPx_};
-        const screen::PictureArea area = screen::pictureArea(outputWidthPx, outputHeightPx);
-        const SDL_Rect target{area.xPx, area.yPx, area.widthPx, area.heightPx};
-        SDL_RenderCopy(renderer_, texture_, &source, &target);
-    }
-    SDL_RenderPresent(renderer_);
+    if (!showsFrame(picture))
+        drawWhole(picture);
+    SDL_UpdateWindowSurface(window_);
+}
+
+// Shown full screen, or placed by a window manager, the window may have
+// another size by then, and a surface of that size to draw into again.
+void SdlHost::show()
+{
+    OutputPicture picture;
+    if (outputPicture(picture))
+        drawWhole(picture);
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    if (!outputPicture(picture))
+        return;
+    if (!showsFrame(picture))
+        drawWhole(picture);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlHost::toggleFullScreen()
@@ -294,20 +344,24 @@ screen::TimePoint SdlHost::now()
     return screen::Clock::now();
 }
 
-// SDL learns the keyboard's lock states when the window gains the keyboard
-// focus, so this waits a moment for the focus of a window just opened.
-KeyboardLocks SdlHost::keyboardLocks()
+bool SdlHost::inputWaiting()
 {
-    const Clock::time_point deadline = Clock::now() + kFocusWait;
     handleQueuedEvents();
-    while ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0 && !quit_ && Clock::now() < deadline) {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 10) != 0)
-            handle(event);
-        handleQueuedEvents();
-    }
+    return !keys_.empty();
+}
+
+// SDL learns the keyboard's lock states as the window gains the keyboard
+// focus, before any key reaches it; the game learns them once, then keeps
+// its own.
+void SdlHost::keyboardFocusGained()
+{
+    if (locksSent_)
+        return;
+    locksSent_ = true;
     const SDL_Keymod modifiers = SDL_GetModState();
-    return {.numLock = (modifiers & KMOD_NUM) != 0, .capsLock = (modifiers & KMOD_CAPS) != 0};
+    keys_.push_back(HostKey{.code = HostKeyCode::LockStates,
+                            .numLock = (modifiers & KMOD_NUM) != 0,
+                            .capsLock = (modifiers & KMOD_CAPS) != 0});
 }
 
 bool SdlHost::quitRequested()
@@ -316,12 +370,16 @@ bool SdlHost::quitRequested()
     return quit_;
 }
 
-// A press is no key here either: presses are dropped as they come.
+// A press is no key here either, nor are the lock states: they are dropped
+// as they come.
 void SdlHost::keepLastScreenUntilKey()
 {
+    if (!shown_ && frameHeightPx_ > 0)
+        show();
     for (;;) {
         wait(screen::TimePoint::max(), screen::Wake::OnInput);
-        while (!keys_.empty() && keys_.front().code == HostKeyCode::PointerPress)
+        while (!keys_.empty() && (keys_.front().code == HostKeyCode::PointerPress ||
+                                  keys_.front().code == HostKeyCode::LockStates))
             keys_.pop_front();
         if (quit_ || !keys_.empty())
             return;
@@ -354,14 +412,15 @@ void SdlHost::wait(screen::TimePoint deadline, screen::Wake wake)
 
 // Queues a press at a point of the window, given as fractions of its width
 // and height, when it falls on the picture. The picture is drawn in the
-// renderer's output pixels, which a high-DPI window has more of than window
+// surface's pixels, which a high-DPI window may have more of than window
 // coordinates.
 void SdlHost::pointerPressAt(double xFraction, double yFraction)
 {
-    int outputWidthPx = 0;
-    int outputHeightPx = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx) != 0)
+    OutputPicture picture;
+    if (!outputPicture(picture))
         return;
+    const int outputWidthPx = picture.widthPx;
+    const int outputHeightPx = picture.heightPx;
     const std::optional<screen::Pixel> pixel =
         screen::framePixelAt(xFraction * outputWidthPx, yFraction * outputHeightPx, outputWidthPx, outputHeightPx,
                              frameWidthPx_, frameHeightPx_);
@@ -374,6 +433,8 @@ void SdlHost::handleQueuedEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         handle(event);
+    if (redrawPending_)
+        redraw();
 }
 
 void SdlHost::handle(const SDL_Event& event)
@@ -387,21 +448,15 @@ void SdlHost::handle(const SDL_Event& event)
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            redraw();
+            // Once for all the events that came together.
+            redrawPending_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            keyboardFocusGained();
             break;
         default:
             break;
         }
-        return;
-    case SDL_RENDER_DEVICE_RESET:
-        // The textures went with the old device.
-        SDL_DestroyTexture(texture_);
-        createTexture();
-        redraw();
-        return;
-    case SDL_RENDER_TARGETS_RESET:
-        redraw();
         return;
     case SDL_MOUSEBUTTONDOWN:
         // A tap comes as a finger event too; its copy as a click is dropped.

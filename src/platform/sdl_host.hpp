@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_scaler.hpp"
 #include "screen/host.hpp"
 
 union SDL_Event;
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace xword::platform {
 
@@ -40,17 +40,19 @@ private:
     bool shift_ = false;
 };
 
-// The keyboard's own lock states.
-struct KeyboardLocks {
-    bool numLock = false;
-    bool capsLock = false;
-};
-
 enum class WindowStart { Window, FullScreen };
 
 // The game's window on the desktop. Waits happen in the desktop's event
 // queue, so a waiting game sleeps. Left-button presses and finger taps on
 // the picture reach the game as pointer presses, in order with the keys.
+//
+// The picture is drawn into the window's own surface in memory, and only
+// the rectangles a frame changed are scaled into it and sent to the
+// desktop; the whole window is drawn again when the desktop asks (exposed,
+// resized, full screen). The window is shown with its first frame already
+// drawn. The keyboard's lock states reach the game, as a LockStates key,
+// when the window first gains the keyboard focus, where the desktop tells
+// them.
 class SdlHost final : public screen::Host {
 public:
     SdlHost();
@@ -63,13 +65,13 @@ public:
 
     void present(const screen::Frame& frame) override;
     std::optional<screen::HostKey> takeKey() override;
+    bool inputWaiting() override;
     bool quitRequested() override;
     screen::TimePoint now() override;
     void wait(screen::TimePoint deadline, screen::Wake wake) override;
 
-    // The keyboard's real Num Lock and Caps Lock, as the window learns them
-    // on gaining the keyboard focus.
-    KeyboardLocks keyboardLocks();
+    // The window, for the benchmarks and tests that look into its surface.
+    SDL_Window* window() const { return window_; }
 
     // Keeps the last frame on display until a key press or a quit request.
     void keepLastScreenUntilKey();
@@ -77,21 +79,39 @@ public:
 private:
     void handleQueuedEvents();
     void handle(const SDL_Event& event);
+    // The window's surface as the scaler draws into it; false when the
+    // desktop gives none.
+    bool outputPicture(OutputPicture& picture);
+    // True when the surface holds the frame, drawn there before.
+    bool showsFrame(const OutputPicture& picture) const;
+    // Draws all of the frame into the surface.
+    void drawWhole(const OutputPicture& picture);
+    // Draws the whole window again and sends it to the desktop.
     void redraw();
+    // Shows the window, the first frame drawn into it already.
+    void show();
     void toggleFullScreen();
     void pointerPressAt(double xFraction, double yFraction);
-    bool createTexture();
+    void keyboardFocusGained();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     bool videoStarted_ = false;
+    bool shown_ = false;
+    bool locksSent_ = false;
+    bool redrawPending_ = false;
 
-    // The frame on display, kept to show it again after a resize or a lost
-    // texture.
-    std::vector<std::uint32_t> argb_;
+    // The frame on display, kept to draw it again: colour indexes.
+    std::vector<std::uint8_t> frame_;
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
+    PictureScaler scaler_;
+    // The palette in the pixel format of the surface it was made for.
+    OutputColours colours_;
+    std::uint32_t coloursFormat_ = 0;
+    // The surface the frame was last drawn into whole.
+    const std::uint8_t* drawnPixels_ = nullptr;
+    int drawnWidthPx_ = 0;
+    int drawnHeightPx_ = 0;
 
     SdlKeyTranslator translator_;
     std::deque<screen::HostKey> keys_;

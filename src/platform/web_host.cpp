@@ -20,6 +20,7 @@ EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightP
     xwordPage.drawFrame(new Uint8ClampedArray(HEAPU8.buffer, rgba, widthPx * heightPx * 4), widthPx, heightPx);
 });
 
+EM_JS(int, xwordEventWaiting, (), { return xwordPage.eventWaiting() ? 1 : 0; });
 EM_JS(void, xwordTakeNamedKey, (const char* name), { xwordPage.takeNamedKey(UTF8ToString(name)); });
 EM_JS(void, xwordTakeKeypadCode, (const char* code), { xwordPage.takeKeypadCode(UTF8ToString(code)); });
 
@@ -72,7 +73,7 @@ const char* hostKeyName(screen::HostKeyCode code)
         "PageUp", "PageDown", "Insert", "Delete", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
         "F11", "F12", "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7",
         "Keypad8", "Keypad9", "KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus", "KeypadPlus",
-        "KeypadEnter", "NumLock", "CapsLock", "PointerPress", "", ""};
+        "KeypadEnter", "NumLock", "CapsLock", "PointerPress", "LockStates", ""};
     static_assert(static_cast<int>(PointerPress) == 45);
     return kNames[static_cast<std::size_t>(code)];
 }
@@ -135,6 +136,11 @@ std::optional<screen::HostKey> WebHost::takeKey()
         }
     }
     return std::nullopt;
+}
+
+bool WebHost::inputWaiting()
+{
+    return xwordEventWaiting() != 0;
 }
 
 screen::TimePoint WebHost::now()

@@ -24,6 +24,7 @@ public:
 
     void present(const screen::Frame& frame) override;
     std::optional<screen::HostKey> takeKey() override;
+    bool inputWaiting() override;
     bool quitRequested() override { return false; }
     screen::TimePoint now() override;
     void wait(screen::TimePoint deadline, screen::Wake wake) override;

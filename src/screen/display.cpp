@@ -307,18 +307,22 @@ bool Display::printBlanks(int count)
     return print(std::string(static_cast<std::size_t>(std::max(count, 0) % kTextColumns), ' '));
 }
 
-Frame Display::frame()
+std::optional<Frame> Display::takeChangedFrame()
 {
+    if (!framebuffer_.changed() && !text_.changed())
+        return std::nullopt;
+    // Both are taken, so that the marks of the mode not on show do not
+    // outlive it.
+    const std::span<const FrameRect> pixelsChanged = framebuffer_.takeChanges();
+    Frame frame = text_.takeFrame();
     if (mode_ == Mode::Graphics)
-        return {kScreenWidthPx, kScreenHeightPx, framebuffer_.pixels()};
-    return text_.frame();
-}
-
-bool Display::takeChanged()
-{
-    const bool pixelsChanged = framebuffer_.takeChanged();
-    const bool cellsChanged = text_.takeChanged();
-    return pixelsChanged || cellsChanged;
+        frame = {kScreenWidthPx, kScreenHeightPx, framebuffer_.pixels(), pixelsChanged};
+    if (mode_ != takenMode_) {
+        takenMode_ = mode_;
+        wholeFrame_ = {0, 0, frame.widthPx, frame.heightPx};
+        frame.changed = {&wholeFrame_, 1};
+    }
+    return frame;
 }
 
 }  // namespace xword::screen

@@ -21,6 +21,7 @@
 // pen variables stay.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -97,10 +98,10 @@ public:
     std::uint8_t pixel(int x, int y) const { return framebuffer_.pixel(x, y); }
     TextCell textCell(int row, int column) const { return text_.cell(row, column); }
     std::span<const std::uint8_t> pixels() const { return framebuffer_.pixels(); }
-    // The picture to present; text mode is rendered into 640x400.
-    Frame frame();
-    // True when anything was drawn since the last call.
-    bool takeChanged();
+    // The picture to present when anything was drawn since the last call,
+    // with the rectangles that changed since then; text mode is rendered
+    // into 640x400.
+    std::optional<Frame> takeChangedFrame();
 
     // The screen pixel of a point given to a graphics operation.
     Pixel toPixel(Point point) const { return graphics_.toPixel(point); }
@@ -117,6 +118,10 @@ private:
 
     ErrorTrap& trap_;
     Mode mode_ = Mode::Graphics;
+    // The mode of the last picture taken; a picture of the other mode is new
+    // all over.
+    Mode takenMode_ = Mode::Graphics;
+    FrameRect wholeFrame_{};
     Framebuffer framebuffer_;
     GraphicsState graphics_;
     TextScreen text_;

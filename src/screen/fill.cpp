@@ -36,10 +36,10 @@ void FloodFill::paint(Framebuffer& framebuffer, Rect clip, Pixel seed, int paint
             changed = changed || value != paint;
             value = static_cast<std::uint8_t>(paint);
         }
+        framebuffer.markChanged(y, left, right);
         return changed;
     };
 
-    framebuffer.markChanged();
     spans_.clear();
     int left = 0;
     int right = 0;

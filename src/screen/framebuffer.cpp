@@ -10,7 +10,7 @@ namespace xword::screen {
 void Framebuffer::clear()
 {
     pixels_.fill(0);
-    changed_ = true;
+    changes_.markAll();
 }
 
 void Framebuffer::putPixel(long long x, long long y, int colour, const Rect& clip)
@@ -18,7 +18,7 @@ void Framebuffer::putPixel(long long x, long long y, int colour, const Rect& cli
     if (!clip.contains(x, y))
         return;
     pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(colour);
-    changed_ = true;
+    changes_.markRow(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x));
 }
 
 void Framebuffer::fillRect(long long x0, long long y0, long long x1, long long y1, int colour, const Rect& clip)
@@ -35,7 +35,7 @@ void Framebuffer::fillRect(long long x0, long long y0, long long x1, long long y
         return;
     for (long long y = y0; y <= y1; ++y)
         std::fill_n(&pixels_[static_cast<std::size_t>(y * kScreenWidthPx + x0)], x1 - x0 + 1, static_cast<std::uint8_t>(colour));
-    changed_ = true;
+    changes_.markRows(static_cast<int>(y0), static_cast<int>(y1), static_cast<int>(x0), static_cast<int>(x1));
 }
 
 // The pixels are those of the usual midpoint rule: along the major axis every
@@ -91,14 +91,7 @@ void Framebuffer::scrollUp(int topPx, int heightPx, int distancePx)
     const std::size_t movedRows = static_cast<std::size_t>(heightPx - distancePx);
     std::memmove(top, top + rowBytes * static_cast<std::size_t>(distancePx), rowBytes * movedRows);
     std::memset(top + rowBytes * movedRows, 0, rowBytes * static_cast<std::size_t>(distancePx));
-    changed_ = true;
-}
-
-bool Framebuffer::takeChanged()
-{
-    const bool changed = changed_;
-    changed_ = false;
-    return changed;
+    changes_.markRows(topPx, topPx + heightPx - 1, 0, kScreenWidthPx - 1);
 }
 
 }  // namespace xword::screen

@@ -5,13 +5,15 @@
 // - Screen pixels (units.hpp); every stored value is a colour 0..15.
 // - Every drawing operation takes the rectangle it is clipped to and writes
 //   no pixel outside it; coordinates may lie anywhere, even far off screen.
-// - The changed flag is raised by every write and lowered only by
-//   takeChanged().
+// - Every write marks the pixels it wrote as changed (changed_rows.hpp);
+//   the marks are lowered only by takeChanges(). The picture starts black,
+//   all of it changed.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
+#include "screen/changed_rows.hpp"
 #include "screen/font.hpp"
 #include "screen/units.hpp"
 
@@ -29,7 +31,7 @@ public:
     std::span<const std::uint8_t> pixels() const { return pixels_; }
 
     // The pixel at a point on the screen, for painters that work a run at a
-    // time; they raise the changed flag themselves.
+    // time; they mark what they change themselves.
     std::uint8_t& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * kScreenWidthPx + static_cast<std::size_t>(x)]; }
 
     // Paints the whole screen black.
@@ -47,19 +49,24 @@ public:
     {
         for (int line = 0; line < kGlyphHeightPx; ++line)
             expandGlyphRow(character, line, ink, 0, &at(topLeft.x, topLeft.y + line));
-        changed_ = true;
+        changes_.markRows(topLeft.y, topLeft.y + kGlyphHeightPx - 1, topLeft.x, topLeft.x + kGlyphWidthPx - 1);
     }
     // Moves the band of `heightPx` rows from row `topPx` up by `distancePx`
     // rows; the rows it leaves at the bottom of the band turn black.
     void scrollUp(int topPx, int heightPx, int distancePx);
 
-    void markChanged() { changed_ = true; }
-    // True when anything was written since the last call.
-    bool takeChanged();
+    // Marks the pixels x0..x1 of row y as changed.
+    void markChanged(int y, int x0, int x1) { changes_.markRow(y, x0, x1); }
+    // True when anything was written since the last takeChanges().
+    bool changed() const { return changes_.any(); }
+    // Rectangles covering everything written since the last call.
+    std::span<const FrameRect> takeChanges() { return changes_.take(); }
+    // Marks the whole picture as changed.
+    void markAllChanged() { changes_.markAll(); }
 
 private:
     std::array<std::uint8_t, kScreenWidthPx * kScreenHeightPx> pixels_{};
-    bool changed_ = true;
+    ChangedRows changes_{kScreenWidthPx, kScreenHeightPx, StartChanged::Yes};
 };
 
 }  // namespace xword::screen

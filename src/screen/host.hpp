@@ -17,13 +17,28 @@
 
 namespace xword::screen {
 
+// A rectangle of a frame, in its pixels.
+struct FrameRect {
+    int xPx = 0;
+    int yPx = 0;
+    int widthPx = 0;
+    int heightPx = 0;
+    friend bool operator==(FrameRect, FrameRect) = default;
+};
+
 // One picture to show: colour indexes 0..15, row by row. Graphics frames are
 // 640x480; text-mode frames are 640x400 (80x25 cells of 8x16 pixels) and are
 // shown in the same 4:3 area, as a VGA monitor shows its 400-line modes.
+//
+// `changed` covers every pixel that differs from the frame presented before
+// it (all of a frame whose size differs from that one's), so a host that
+// keeps what it shows may redraw just those rectangles; `pixels` is always
+// the whole picture, for a host that must show it all again.
 struct Frame {
     int widthPx = 0;
     int heightPx = 0;
     std::span<const std::uint8_t> pixels;
+    std::span<const FrameRect> changed{};
 };
 
 // The host-side identity of a key, independent of any keyboard layout.
@@ -41,6 +56,10 @@ enum class HostKeyCode : std::uint8_t {
     // `yPx` hold the pixel of the frame on display under it (see
     // screen/picture_area.hpp); presses on the black bars are not reported.
     PointerPress,
+    // Not a key: the keyboard's Num Lock and Caps Lock, in `numLock` and
+    // `capsLock`, as the host learned them (a window, when it first gains
+    // the keyboard focus).
+    LockStates,
 };
 
 struct HostKey {
@@ -51,6 +70,8 @@ struct HostKey {
     bool alt = false;
     int xPx = 0;  // for HostKeyCode::PointerPress only
     int yPx = 0;
+    bool numLock = false;  // for HostKeyCode::LockStates only
+    bool capsLock = false;
 };
 
 // The host's clock: real time in a window, virtual time where the host
@@ -74,6 +95,11 @@ public:
     // The next key press (or pointer press) the host has received, in
     // order; never waits.
     virtual std::optional<HostKey> takeKey() = 0;
+
+    // True when a key press or pointer press was received and waits to be
+    // taken, typed ahead of the game; never waits. A host whose keys are
+    // typed only as the game asks for them has none waiting.
+    virtual bool inputWaiting() = 0;
 
     // True once the window was closed or SIGINT/SIGTERM arrived.
     virtual bool quitRequested() = 0;

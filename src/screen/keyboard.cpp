@@ -56,6 +56,11 @@ std::optional<std::string> Keyboard::translate(const HostKey& key)
         statusByte_ ^= kCapsLockBit;
         return std::nullopt;
     }
+    if (key.code == LockStates) {
+        statusByte_ = static_cast<std::uint8_t>((statusByte_ & ~(kNumLockBit | kCapsLockBit)) |
+                                                (key.numLock ? kNumLockBit : 0) | (key.capsLock ? kCapsLockBit : 0));
+        return std::nullopt;
+    }
     if (key.ctrl || key.alt)
         return std::nullopt;
 
@@ -135,15 +140,29 @@ std::optional<Input> Keyboard::pollInput(bool takePresses)
     return std::nullopt;
 }
 
+// Keys typed ahead are about to change the picture again: it is shown once
+// they are taken, or before the keyboard waits for more.
+void Keyboard::beforeRead()
+{
+    if (beforeInput_ && !host_.inputWaiting())
+        beforeInput_();
+}
+
+void Keyboard::beforeWait()
+{
+    if (beforeInput_)
+        beforeInput_();
+}
+
 // A loop of reads that find nothing would otherwise keep the CPU busy; a
 // loop that draws or counts between its reads (the title screen's blinking
 // prompt) keeps its own pace, as on a PC.
 Input Keyboard::readInput(bool takePresses)
 {
-    if (beforeInput_)
-        beforeInput_();
+    beforeRead();
     std::optional<Input> input = pollInput(takePresses);
     if (!input && idle_) {
+        beforeWait();
         host_.wait(TimePoint::max(), Wake::OnInput);
         input = pollInput(takePresses);
     }
@@ -164,8 +183,7 @@ Input Keyboard::readInput()
 std::string Keyboard::waitKey()
 {
     for (;;) {
-        if (beforeInput_)
-            beforeInput_();
+        beforeRead();
         if (host_.quitRequested()) {
             if (quitHandler_)
                 quitHandler_();
@@ -175,6 +193,7 @@ std::string Keyboard::waitKey()
             idle_ = false;
             return input->key.substr(0, 1);
         }
+        beforeWait();
         host_.wait(TimePoint::max(), Wake::OnInput);
     }
 }

@@ -37,7 +37,8 @@ class Keyboard {
 public:
     explicit Keyboard(Host& host);
 
-    // Called before every key read and wait; presents the frame if it changed.
+    // Called before every key read and wait (but not before a read while
+    // keys are typed ahead); presents the frame if it changed.
     void setBeforeInput(std::function<void()> hook) { beforeInput_ = std::move(hook); }
     // Called when a quit request ends the program at a blocking key wait.
     void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
@@ -69,7 +70,8 @@ public:
     // The key string of a host key press under the current lock states, or
     // nothing for keys the game never sees (lock keys, Ctrl or Alt held)
     // and for pointer presses.
-    // Lock keys toggle their bits.
+    // Lock keys toggle their bits; the keyboard's lock states, when the host
+    // learns them, set them.
     std::optional<std::string> translate(const HostKey& key);
 
 private:
@@ -78,6 +80,8 @@ private:
     // Esc for a quit request, else the next input, without waiting.
     std::optional<Input> pollInput(bool takePresses);
     Input readInput(bool takePresses);
+    void beforeRead();
+    void beforeWait();
 
     Host& host_;
     std::uint8_t statusByte_ = 0;

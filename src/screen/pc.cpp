@@ -11,9 +11,10 @@ Pc::Pc(Host& host_)
 
 void Pc::presentIfChanged()
 {
-    if (!display.takeChanged())
+    const std::optional<Frame> frame = display.takeChangedFrame();
+    if (!frame)
         return;
-    host.present(display.frame());
+    host.present(*frame);
     keyboard.noteActivity();
 }
 

@@ -20,7 +20,7 @@ void TextScreen::startTextMode()
     foreground_ = kTextModeForeground;
     attribute_ = kStartAttribute;
     cells_.fill(TextCell{' ', attribute_});
-    changed_ = true;
+    changes_.markAll();
     home();
 }
 
@@ -93,7 +93,7 @@ void TextScreen::writeCharacter(std::uint8_t character, Mode mode, Framebuffer& 
     ++column_;
     if (mode == Mode::Text) {
         cellAt(row, column) = TextCell{character, attribute_};
-        changed_ = true;
+        markCells(row, column, column);
         return;
     }
     framebuffer.drawGlyph(character, {(column - 1) * kGlyphWidthPx, (row - 1) * kGlyphHeightPx},
@@ -122,7 +122,8 @@ void TextScreen::scroll(Mode mode, Framebuffer& framebuffer)
         const std::size_t rowCells = kTextColumns;
         std::copy(cells_.begin() + rowCells, cells_.begin() + rowCells * (kTextModeRows - 1), cells_.begin());
         std::fill_n(cells_.begin() + rowCells * (kTextModeRows - 2), rowCells, TextCell{' ', attribute_});
-        changed_ = true;
+        for (int row = 1; row < kTextModeRows; ++row)
+            markCells(row, 1, kTextColumns);
         return;
     }
     framebuffer.scrollUp(0, (kGraphicsTextRows - 1) * kGlyphHeightPx, kGlyphHeightPx);
@@ -132,7 +133,7 @@ void TextScreen::clear(Mode mode, Framebuffer& framebuffer)
 {
     if (mode == Mode::Text) {
         cells_.fill(TextCell{' ', attribute_});
-        changed_ = true;
+        changes_.markAll();
     } else {
         framebuffer.clear();
     }
@@ -151,27 +152,38 @@ TextCell TextScreen::cell(int row, int column) const
     return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
 }
 
-Frame TextScreen::frame()
+void TextScreen::markCells(int row, int firstColumn, int lastColumn)
 {
-    for (int row = 0; row < kTextModeRows; ++row) {
-        for (int column = 0; column < kTextColumns; ++column) {
+    changes_.markRows((row - 1) * kGlyphHeightPx, row * kGlyphHeightPx - 1, (firstColumn - 1) * kGlyphWidthPx,
+                      lastColumn * kGlyphWidthPx - 1);
+}
+
+// Changed areas are whole cells, so each cell under one is drawn whole.
+void TextScreen::drawCells(const FrameRect& area)
+{
+    const int firstRow = area.yPx / kGlyphHeightPx;
+    const int lastRow = (area.yPx + area.heightPx - 1) / kGlyphHeightPx;
+    const int firstColumn = area.xPx / kGlyphWidthPx;
+    const int lastColumn = (area.xPx + area.widthPx - 1) / kGlyphWidthPx;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
             const TextCell cell = cells_[static_cast<std::size_t>(row * kTextColumns + column)];
-            const std::uint8_t ink = cell.attribute & 0x0F;
-            const std::uint8_t ground = (cell.attribute >> 4) & 0x07;
+            const auto ink = static_cast<std::uint8_t>(cell.attribute & 0x0F);
+            const auto ground = static_cast<std::uint8_t>((cell.attribute >> 4) & 0x07);
             for (int line = 0; line < kGlyphHeightPx; ++line) {
                 std::uint8_t* out = &textPixels_[static_cast<std::size_t>((row * kGlyphHeightPx + line) * kScreenWidthPx + column * kGlyphWidthPx)];
                 expandGlyphRow(cell.character, line, ink, ground, out);
             }
         }
     }
-    return {kScreenWidthPx, kTextModeHeightPx, textPixels_};
 }
 
-bool TextScreen::takeChanged()
+Frame TextScreen::takeFrame()
 {
-    const bool changed = changed_;
-    changed_ = false;
-    return changed;
+    const std::span<const FrameRect> changed = changes_.take();
+    for (const FrameRect& area : changed)
+        drawCells(area);
+    return {kScreenWidthPx, kTextModeHeightPx, textPixels_, changed};
 }
 
 }  // namespace xword::screen

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/changed_rows.hpp"
 #include "screen/framebuffer.hpp"
 #include "screen/host.hpp"
 #include "screen/units.hpp"
@@ -81,20 +82,25 @@ public:
 
     // A cell of the text mode; a blank one off the screen.
     TextCell cell(int row, int column) const;
-    // The text mode's cells as a 640x400 picture.
-    Frame frame();
-    // True when a text-mode cell was written since the last call.
-    bool takeChanged();
+    // True when a text-mode cell was written since the last takeFrame().
+    bool changed() const { return changes_.any(); }
+    // The text mode's cells as a 640x400 picture, with the rectangles of the
+    // cells written since the last call.
+    Frame takeFrame();
 
 private:
     void home();
     void writeCharacter(std::uint8_t character, Mode mode, Framebuffer& framebuffer);
     void scroll(Mode mode, Framebuffer& framebuffer);
     TextCell& cellAt(int row, int column);
+    // Marks the cells of a row from one column to another as changed.
+    void markCells(int row, int firstColumn, int lastColumn);
+    // Draws the picture of the cells under a rectangle of it.
+    void drawCells(const FrameRect& area);
 
     std::array<TextCell, kTextColumns * kTextModeRows> cells_{};
     std::array<std::uint8_t, kScreenWidthPx * kTextModeHeightPx> textPixels_{};
-    bool changed_ = false;
+    ChangedRows changes_{kScreenWidthPx, kTextModeHeightPx, StartChanged::No};
 
     int foreground_ = kGraphicsForeground;
     std::uint8_t attribute_ = kStartAttribute;

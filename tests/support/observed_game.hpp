@@ -20,7 +20,7 @@ public:
         : host(keysOf(script))
     {
         host.onKeyTaken = [this](std::size_t) {
-            screens.push_back(Picture::of(pc.display.frame()));
+            screens.push_back(Picture::of(host.lastFrame().view()));
             statusBytes.push_back(pc.keyboard.statusByte());
         };
     }

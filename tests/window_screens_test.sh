@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# The window shows what the headless runner shows, pixel for pixel: one whole
+# run, from the title page over the board (letters typed, overwritten and
+# erased, cursor moves, the solution shown and put away), Esc, the save
+# prompt and the closing screens down to the text-mode credits, typed at the
+# real window on a virtual X server at 1x (640x480 screen, 640x480 window) and
+# at 2x (1920x1080 screen, 1280x960 window).
+#
+# The runner gives the screen before each key of the script and the last
+# one. Before each key is typed at the window, and after the last, the
+# window's whole picture must become that screen scaled to the window: the
+# largest 4:3 area in the middle, on black, graphics at a whole scale and the
+# 640x400 text mode stretched over the same area with each window row taken
+# from the text row under its centre. A key on the title page takes effect
+# at the end of the prompt's blink cycle and the prompt blinks meanwhile, so
+# each screen is waited for, up to a few seconds, not expected at once. Both
+# runs end with exit code 0; the window closes on one more key after its
+# last screen.
+#
+# A screen that does not come up is written as NAME-expected.png,
+# NAME-actual.png and NAME-diff.png under window-screens-failures/SCALE/ in
+# the test's working directory, and named.
+#
+# Usage: window_screens_test.sh XWORD11 XWORD11_HEADLESS
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../tools/game-window.sh
+source "$(dirname "$0")/../tools/game-window.sh"
+
+game=$(realpath "$1")
+runner=$(realpath "$2")
+failures="$PWD/window-screens-failures"
+rm -rf "$failures"
+
+# Cell 1 gets C, the next one R then O over it; two rows down an S is typed
+# and erased, a T typed instead; a shifted W goes one cell up and left. The
+# solution is shown with / and put away with X. Esc, N: no save; Enter ends
+# the advertising spots and leaves the credits.
+keys=(ENTER c RIGHT r o DOWN DOWN s SPACE t LEFT UP W SLASH x ESC N ENTER)
+
+# The xdotool name of a key of the runner's script.
+xdotool_key() {
+    case $1 in
+        ENTER) echo Return ;;
+        ESC) echo Escape ;;
+        SPACE) echo space ;;
+        SLASH) echo slash ;;
+        BACKSLASH) echo backslash ;;
+        BACKSPACE) echo BackSpace ;;
+        TAB) echo Tab ;;
+        UP) echo Up ;;
+        DOWN) echo Down ;;
+        LEFT) echo Left ;;
+        RIGHT) echo Right ;;
+        HOME) echo Home ;;
+        END) echo End ;;
+        PGUP) echo Prior ;;
+        PGDN) echo Next ;;
+        INS) echo Insert ;;
+        DEL) echo Delete ;;
+        F[1-9] | F1[0-2]) echo "$1" ;;
+        [a-z0-9]) echo "$1" ;;
+        [A-Z]) echo "shift+${1,,}" ;;
+        *) fail "the key $1 has no xdotool name here" ;;
+    esac
+}
+for key in "${keys[@]}"; do
+    xdotool_key "$key" >/dev/null
+done
+
+# --- Every screen of the run, off-screen. The runner starts with both locks
+# off, as a fresh virtual X server's keyboard does.
+mkdir "$work/headless-dir"
+code=0
+"$runner" --dir "$work/headless-dir" --out "$work/headless" --keys "${keys[*]}" || code=$?
+[[ $code -eq 0 && $(cat "$work/headless/exit-code") == 0 ]] ||
+    fail "the headless runner ended with $code, exit-code file '$(cat "$work/headless/exit-code" 2>/dev/null)', not 0"
+screens=()
+for ((i = 1; i <= ${#keys[@]}; i++)); do
+    screens+=("$(printf '%04d' "$i")")
+done
+screens+=(final)
+for name in "${screens[@]}"; do
+    [[ -f $work/headless/$name.png ]] || fail "the headless runner wrote no $name.png"
+done
+
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# The runner's screens scaled to a window of $1 x $2, as raw 8-bit RGB in
+# $work/expected/.
+scale_screens() {
+    local width=$1 height=$2 name
+    local picture_width=$width picture_height=$((width * 3 / 4))
+    if ((picture_height > height)); then
+        picture_height=$height
+        picture_width=$((height * 4 / 3))
+    fi
+    local left=$(((width - picture_width) / 2)) top=$(((height - picture_height) / 2))
+    rm -rf "$work/expected"
+    mkdir "$work/expected"
+    for name in "${screens[@]}"; do
+        # -sample takes each target pixel from the source pixel under its centre.
+        convert -size "${width}x$height" xc:black \
+            \( "$work/headless/$name.png" -sample "${picture_width}x$picture_height!" \) \
+            -geometry "+$left+$top" -composite -colorspace sRGB -depth 8 "rgb:$work/expected/$name.rgb"
+    done
+}
+
+# Waits up to a few seconds for the window to show screen $1 of the runner.
+expect_screen() {
+    local name=$1 deadline=$((SECONDS + 8))
+    for (( ; ; )); do
+        kill -0 "$game_pid" 2>/dev/null || fail "at $scale the game ended before showing $name.png"
+        if import -window "$window" -colorspace sRGB -depth 8 "rgb:$work/actual.rgb" 2>/dev/null &&
+            cmp -s "$work/expected/$name.rgb" "$work/actual.rgb"; then
+            return 0
+        fi
+        ((SECONDS < deadline)) || break
+        sleep 0.05
+    done
+    local folder=$failures/$scale
+    mkdir -p "$folder"
+    convert -size "${WIDTH}x$HEIGHT" -depth 8 "rgb:$work/expected/$name.rgb" "$folder/$name-expected.png"
+    import -window "$window" -colorspace sRGB -depth 8 "$folder/$name-actual.png" ||
+        fail "at $scale the window could not be captured for $name.png"
+    local pixels area
+    pixels=$(compare -metric AE "$folder/$name-expected.png" "$folder/$name-actual.png" \
+        "$folder/$name-diff.png" 2>&1 >/dev/null) || true
+    area=$(convert "$folder/$name-expected.png" "$folder/$name-actual.png" -compose difference -composite \
+        -format '%@' info: 2>/dev/null) || true
+    fail "at $scale the window does not show the runner's $name.png: $pixels pixels differ (within $area);" \
+        "expected $folder/$name-expected.png, actual $folder/$name-actual.png, difference $folder/$name-diff.png"
+}
+
+# --- The same keys typed at the window, at $1 on a screen of $2, where the
+# window opens at $3.
+window_run() {
+    scale=$1
+    start_private_xvfb "$work/xvfb.log" "$2x24" || fail "no virtual X server could be started"
+    rm -rf "$work/game" "$XDG_DATA_HOME"
+    mkdir "$work/game"
+    (cd "$work/game" && exec "$game") 2>"$work/game.err" </dev/null &
+    game_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) ||
+        fail "at $scale no window titled '$title' became viewable"
+    [[ -n $window ]] || fail "at $scale no window titled '$title' became viewable"
+    # shellcheck disable=SC2034  # getwindowgeometry sets all six
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ ${WIDTH}x$HEIGHT == "$3" ]] || fail "at $scale the window opened at ${WIDTH}x$HEIGHT, not $3"
+    scale_screens "$WIDTH" "$HEIGHT"
+    xdotool windowfocus --sync "$window"
+
+    local i
+    for ((i = 0; i < ${#keys[@]}; i++)); do
+        expect_screen "${screens[i]}"
+        xdotool key "$(xdotool_key "${keys[i]}")"
+    done
+    expect_screen final
+
+    # One more key closes the window.
+    xdotool key Return
+    local deadline=$((SECONDS + 10)) code=0
+    while kill -0 "$game_pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "at $scale the game did not end within 10 s of its last key"
+        sleep 0.1
+    done
+    wait "$game_pid" || code=$?
+    game_pid=
+    [[ $code -eq 0 ]] || fail "at $scale the game ended with exit code $code"
+    stop_private_xvfb
+    echo "$scale: ${#screens[@]} screens as in the headless runner, exit code 0"
+}
+
+window_run 1x 640x480 640x480
+window_run 2x 1920x1080 1280x960
+echo "PASS"
