@@ -83,6 +83,26 @@ TEST(Keyboard, LockKeysToggleTheirBitsAndGiveNoKey)
     EXPECT_EQ(keyboard.statusByte(), 0x83 | kCapsLockBit);
 }
 
+// A window learns the keyboard's locks only once it has the focus: they come
+// in the queue before the first key, which then types under them.
+TEST(Keyboard, TheKeyboardsLockStatesSetTheirBitsAndAreNoKey)
+{
+    HostKey locks = key(HostKeyCode::LockStates);
+    locks.numLock = true;
+    locks.capsLock = false;
+    platform::HeadlessHost host({locks, key(HostKeyCode::Keypad8), character('q')});
+    Keyboard keyboard(host);
+    keyboard.setStatusByte(0x83 | kCapsLockBit);
+    EXPECT_EQ(keyboard.readKey(), "8");
+    EXPECT_EQ(keyboard.statusByte(), 0x83 | kNumLockBit);
+    EXPECT_EQ(keyboard.readKey(), "q");
+
+    locks.numLock = false;
+    locks.capsLock = true;
+    EXPECT_EQ(keyboard.translate(locks), std::nullopt);
+    EXPECT_EQ(keyboard.statusByte(), 0x83 | kCapsLockBit);
+}
+
 TEST(Keyboard, ReadKeyGivesTwoCharactersWaitKeyOne)
 {
     platform::HeadlessHost host({key(HostKeyCode::Up), key(HostKeyCode::NumLock), key(HostKeyCode::Up),
