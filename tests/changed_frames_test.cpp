@@ -166,7 +166,9 @@ TEST(ChangedFrames, KeysTypedAheadArePresentedOnceTheyAreTaken)
     // The board as shown once the game waits for a key after the last one.
     std::vector<std::uint8_t> boardKeyByKey;
     std::vector<std::uint8_t> boardTypedAhead;
-    for (auto [game, board] : {std::pair{&keyByKey, &boardKeyByKey}, std::pair{&typedAhead, &boardTypedAhead}}) {
+    for (const auto& run : {std::pair{&keyByKey, &boardKeyByKey}, std::pair{&typedAhead, &boardTypedAhead}}) {
+        ObservedGame* game = run.first;
+        std::vector<std::uint8_t>* board = run.second;
         game->host.setScriptEnd(platform::ScriptEnd::MoreToCome);
         game->host.onWait = [game, board](screen::TimePoint deadline, screen::Wake) {
             if (game->host.keysLeft() == 0 && deadline == screen::TimePoint::max() && board->empty())
