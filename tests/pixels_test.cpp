@@ -44,4 +44,23 @@ TEST(ConvertToArgb, FillsAWholeTextModeFrame)
     EXPECT_EQ(argb[640 * 400], 0u) << "nothing is written past the frame";
 }
 
+TEST(ConvertToRgba, ARectangleWritesOnlyItsOwnPixels)
+{
+    std::vector<std::uint8_t> pixels(640 * 480, 4);
+    std::vector<std::uint32_t> whole(pixels.size());
+    xword::platform::convertToRgba({640, 480, pixels}, whole);
+    std::vector<std::uint32_t> rgba(pixels.size(), 0x12345678);
+    const xword::screen::FrameRect area{10, 20, 30, 2};
+    xword::platform::convertToRgba({640, 480, pixels}, area, rgba);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool inArea = x >= 10 && x < 40 && y >= 20 && y < 22;
+            const std::uint32_t value = rgba[static_cast<std::size_t>(y * 640 + x)];
+            ASSERT_EQ(value, inArea ? whole[static_cast<std::size_t>(y * 640 + x)] : 0x12345678u)
+                << "(" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(rgba[20 * 640 + 10], 0xFF0000AAu) << "red, its bytes in memory order";
+}
+
 }  // namespace

@@ -94,16 +94,26 @@ var xwordPage = (function () {
       return queue.length > 0;
     },
 
-    drawFrame: function (rgba, widthPx, heightPx) {
+    // Draws the frame's changed rectangles (x, y, width, height each), or
+    // all of it when none are given or the canvas had another size.
+    drawFrame: function (rgba, widthPx, heightPx, rects) {
       if (!canvas) {
         canvas = document.getElementById('screen');
         context = canvas.getContext('2d');
       }
+      var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
         canvas.width = widthPx;
         canvas.height = heightPx;
+        whole = true;
       }
-      context.putImageData(new ImageData(rgba, widthPx, heightPx), 0, 0);
+      var image = new ImageData(rgba, widthPx, heightPx);
+      if (whole) {
+        context.putImageData(image, 0, 0);
+      } else {
+        for (var i = 0; i < rects.length; i += 4)
+          context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+      }
       status.frames++;
     },
 

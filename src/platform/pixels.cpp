@@ -56,4 +56,18 @@ void convertToRgba(const screen::Frame& frame, std::span<std::uint32_t> out)
     convert(frame, out, kRgbaPalette);
 }
 
+void convertToRgba(const screen::Frame& frame, const screen::FrameRect& area, std::span<std::uint32_t> out)
+{
+    assert(area.xPx >= 0 && area.yPx >= 0 && area.xPx + area.widthPx <= frame.widthPx &&
+           area.yPx + area.heightPx <= frame.heightPx);
+    assert(frame.pixels.size() >= static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx) &&
+           out.size() >= frame.pixels.size());
+    for (int y = area.yPx; y < area.yPx + area.heightPx; ++y) {
+        const auto start = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.widthPx) +
+                           static_cast<std::size_t>(area.xPx);
+        for (std::size_t i = start; i < start + static_cast<std::size_t>(area.widthPx); ++i)
+            out[i] = kRgbaPalette[frame.pixels[i] & 0x0F];
+    }
+}
+
 }  // namespace xword::platform

@@ -18,5 +18,8 @@ void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out);
 // page's canvas takes them: one 0xFFBBGGRR value per pixel on a
 // little-endian machine.
 void convertToRgba(const screen::Frame& frame, std::span<std::uint32_t> out);
+// The same for the pixels of one rectangle of the frame only, each written
+// where it lies in the whole frame's `out`.
+void convertToRgba(const screen::Frame& frame, const screen::FrameRect& area, std::span<std::uint32_t> out);
 
 }  // namespace xword::platform

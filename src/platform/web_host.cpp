@@ -14,10 +14,12 @@ namespace xword::platform {
 
 namespace {
 
-// Draws RGBA pixels of the given size into the page's canvas, straight from
-// the game's memory.
-EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightPx), {
-    xwordPage.drawFrame(new Uint8ClampedArray(HEAPU8.buffer, rgba, widthPx * heightPx * 4), widthPx, heightPx);
+// Draws rectangles (x, y, width, height each) of RGBA pixels of the given
+// size into the page's canvas, straight from the game's memory; all of them
+// when there are none.
+EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightPx, const int* rects, int rectCount), {
+    xwordPage.drawFrame(new Uint8ClampedArray(HEAPU8.buffer, rgba, widthPx * heightPx * 4), widthPx, heightPx,
+                        HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * rectCount));
 });
 
 EM_JS(int, xwordEventWaiting, (), { return xwordPage.eventWaiting() ? 1 : 0; });
@@ -95,10 +97,24 @@ void WebHost::present(const screen::Frame& frame)
     const auto count = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
     if (frame.pixels.size() < count)
         return;
-    convertToRgba(frame, rgba_);
+    // A frame of a new size is drawn whole; otherwise only what changed.
+    rects_.clear();
+    if (frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_) {
+        convertToRgba(frame, rgba_);
+    } else {
+        for (const screen::FrameRect& changed : frame.changed) {
+            if (changed.xPx < 0 || changed.yPx < 0 || changed.widthPx <= 0 || changed.heightPx <= 0 ||
+                changed.xPx + changed.widthPx > frame.widthPx || changed.yPx + changed.heightPx > frame.heightPx)
+                continue;
+            convertToRgba(frame, changed, rgba_);
+            rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
+        }
+        if (rects_.empty())
+            return;
+    }
     frameWidthPx_ = frame.widthPx;
     frameHeightPx_ = frame.heightPx;
-    xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx);
+    xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
 }
 
 std::optional<screen::HostKey> WebHost::takeKey()

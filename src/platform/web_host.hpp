@@ -36,6 +36,8 @@ public:
 private:
     // The frame as the canvas takes it: one RGBA pixel in each value.
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(640 * 480);
+    // The rectangles of a frame to draw, four values each.
+    std::vector<int> rects_;
     // The size of the frame on the canvas, which presses are mapped onto.
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
