@@ -246,10 +246,13 @@ void SdlHost::present(const screen::Frame& frame)
         std::copy_n(frame.pixels.begin(), frame.widthPx * frame.heightPx, frame_.begin());
     } else {
         for (const screen::FrameRect& changed : frame.changed) {
-            for (int y = changed.yPx; y < changed.yPx + changed.heightPx; ++y) {
-                const auto offset = static_cast<std::size_t>(y * frame.widthPx + changed.xPx);
-                std::copy_n(frame.pixels.begin() + static_cast<std::ptrdiff_t>(offset), changed.widthPx,
-                            frame_.begin() + static_cast<std::ptrdiff_t>(offset));
+            const int x0 = std::clamp(changed.xPx, 0, frame.widthPx);
+            const int x1 = std::clamp(changed.xPx + changed.widthPx, x0, frame.widthPx);
+            const int y0 = std::clamp(changed.yPx, 0, frame.heightPx);
+            const int y1 = std::clamp(changed.yPx + changed.heightPx, y0, frame.heightPx);
+            for (int y = y0; y < y1; ++y) {
+                const auto offset = static_cast<std::ptrdiff_t>(y * frame.widthPx + x0);
+                std::copy_n(frame.pixels.begin() + offset, x1 - x0, frame_.begin() + offset);
             }
         }
     }
