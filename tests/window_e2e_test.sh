@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X server: the window opens at the
 # largest whole scale, shows the board, keeps its picture at 4:3 when resized,
-# takes the keys typed at it and the clicks on its squares, and ends with exit code 0; SIGTERM and SIGINT end
-# it with 0 too. Without a display it says so in one line and exits 1.
+# takes the keys typed at it and the clicks on its squares, and ends with
+# exit code 0; SIGTERM and SIGINT end it with 0 too, on the title page and on
+# the board. Without a display it says so in one line and exits 1.
 #
 # Usage: window_e2e_test.sh XWORD11 [XWORD11_HEADLESS]
 set -euo pipefail
@@ -136,13 +137,23 @@ saved_cell=$(sed -n 2p "$save" | tr -d ' \r')
 rm "$save"
 echo "typed and clicked game: cursor on cell 63, exit code 0"
 
-# --- Signals end the game at once.
+# --- Signals end the game at once: on the title page, which waits out its
+# blinking prompt, and on the board, which sleeps until a key comes.
 for signal in TERM INT; do
     start_game
     sleep 0.5
     kill -"$signal" "$game_pid"
     expect_exit_zero 5
-    echo "SIG$signal: exit code 0"
+    echo "SIG$signal on the title page: exit code 0"
+
+    start_game
+    xdotool windowfocus --sync "$window"
+    send_key space
+    expect_light_grey 480 64 15
+    sleep 1
+    kill -"$signal" "$game_pid"
+    expect_exit_zero 2
+    echo "SIG$signal on the board: exit code 0"
 done
 
 [[ -z $(ls -A "$work/game") ]] || fail "the game left files behind: $(ls -A "$work/game")"

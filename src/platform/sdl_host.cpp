@@ -29,10 +29,9 @@ constexpr const char* kWindowTitle = "QUORBELLA Crossword - Puzzle #11";
 constexpr int kScreenWidthPx = 640;
 constexpr int kScreenHeightPx = 480;
 
-// The longest single wait in the desktop's event queue. A signal wakes the
-// wait at once on X11; where a video driver sleeps through it, the quit
-// request is still noticed within this time.
-constexpr std::chrono::milliseconds kLongestWait{1000};
+// How long a wait with no deadline sleeps when the desktop's event queue
+// cannot be waited on, before it tries again.
+constexpr std::chrono::milliseconds kWaitAfterError{100};
 
 struct NamedScancode {
     SDL_Scancode scancode;
@@ -392,23 +391,33 @@ void SdlHost::keepLastScreenUntilKey()
 // Handles window events until the deadline, a quit request or, when asked
 // to, a key press. Waiting happens in the desktop's event queue, so an idle
 // game sleeps; only the last fraction of a millisecond is slept off directly.
+// A wait with no deadline sleeps until an event comes: SIGINT and SIGTERM
+// wake it too, as SDL turns them into a quit event.
 void SdlHost::wait(screen::TimePoint deadline, screen::Wake wake)
 {
     for (;;) {
         handleQueuedEvents();
         if (quit_ || (wake == screen::Wake::OnInput && !keys_.empty()))
             return;
+        SDL_Event event;
+        if (deadline == screen::TimePoint::max()) {
+            if (SDL_WaitEvent(&event) != 0)
+                handle(event);
+            else
+                std::this_thread::sleep_for(kWaitAfterError);
+            continue;
+        }
         const Clock::time_point now = Clock::now();
         if (now >= deadline)
             return;
         const auto remaining = deadline - now;
-        const auto slice = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(remaining), kLongestWait);
-        if (slice.count() == 0) {
+        const auto slice = std::min<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(remaining).count(),
+                                               INT_MAX);
+        if (slice == 0) {
             std::this_thread::sleep_for(remaining);
             continue;
         }
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(slice.count())) != 0)
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(slice)) != 0)
             handle(event);
     }
 }

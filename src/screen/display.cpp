@@ -314,9 +314,13 @@ std::optional<Frame> Display::takeChangedFrame()
     // Both are taken, so that the marks of the mode not on show do not
     // outlive it.
     const std::span<const FrameRect> pixelsChanged = framebuffer_.takeChanges();
-    Frame frame = text_.takeFrame();
-    if (mode_ == Mode::Graphics)
+    Frame frame;
+    if (mode_ == Mode::Graphics) {
+        text_.discardChanges();
         frame = {kScreenWidthPx, kScreenHeightPx, framebuffer_.pixels(), pixelsChanged};
+    } else {
+        frame = text_.takeFrame();
+    }
     if (mode_ != takenMode_) {
         takenMode_ = mode_;
         wholeFrame_ = {0, 0, frame.widthPx, frame.heightPx};

@@ -180,6 +180,10 @@ void TextScreen::drawCells(const FrameRect& area)
 
 Frame TextScreen::takeFrame()
 {
+    if (textPixels_.empty()) {
+        textPixels_.resize(static_cast<std::size_t>(kScreenWidthPx) * kTextModeHeightPx);
+        changes_.markAll();
+    }
     const std::span<const FrameRect> changed = changes_.take();
     for (const FrameRect& area : changed)
         drawCells(area);

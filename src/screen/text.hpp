@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "screen/changed_rows.hpp"
 #include "screen/framebuffer.hpp"
@@ -87,6 +88,8 @@ public:
     // The text mode's cells as a 640x400 picture, with the rectangles of the
     // cells written since the last call.
     Frame takeFrame();
+    // Forgets which cells were written, as the graphics mode shows none.
+    void discardChanges() { changes_.take(); }
 
 private:
     void home();
@@ -99,7 +102,9 @@ private:
     void drawCells(const FrameRect& area);
 
     std::array<TextCell, kTextColumns * kTextModeRows> cells_{};
-    std::array<std::uint8_t, kScreenWidthPx * kTextModeHeightPx> textPixels_{};
+    // Made at the text mode's first picture: a game that never leaves the
+    // graphics mode needs none.
+    std::vector<std::uint8_t> textPixels_;
     ChangedRows changes_{kScreenWidthPx, kTextModeHeightPx, StartChanged::No};
 
     int foreground_ = kGraphicsForeground;
