@@ -15,6 +15,8 @@
 #   one by one (Right and Left in turn, then Right), less what the board
 #   uses idle in that time, per key. The cursor must have gone from the first
 #   cell to the second, or the keys were not taken and the script fails;
+# - a flood of 2,000 arrows sent at once: how long after the first was sent
+#   the game is idle again, next to how long xdotool took to send them;
 # - the same figures, without the keys, for a bare SDL window opened the way
 #   the game opens its own (xword_bare_window), the floor the game is
 #   compared with. Its picture is black, so the root window is painted grey
@@ -59,6 +61,7 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 mkdir "$work/game"
 
 readonly arrow_pairs=75
+readonly flood_pairs=1000
 readonly bare_ground=808080
 missed=0
 targets=0
@@ -252,6 +255,31 @@ measure_game() {
     4) target "$per_key" lt 2 "< 2 ms at 4x" ;;
     esac
     echo
+
+    # A flood: 2,000 arrows sent as fast as xdotool sends them, ending on the
+    # first cell again; how long until the game is idle (its CPU time stays
+    # the same for 0.1 s) after the first was sent.
+    keys=()
+    for _ in $(seq "$flood_pairs"); do
+        keys+=(Left Right)
+    done
+    cpu=$(cpu_ns "$game_pid")
+    from=$(now_ns)
+    xdotool key --delay 0 "${keys[@]}"
+    local sent previous busy
+    sent=$(now_ns)
+    previous=$(cpu_ns "$game_pid")
+    while sleep 0.1; do
+        busy=$(cpu_ns "$game_pid")
+        [[ $busy == "$previous" ]] && break
+        previous=$busy
+    done
+    to=$(($(now_ns) - 100000000))
+    [[ $(picture_pixel 99 90) == "$first" ]] || fail "after the flood of arrows the cursor is not on the second cell"
+    printf '  %d arrows at once: idle %.2f s after the first was sent (sending took %.2f s), %.0f ms of CPU\n' \
+        "${#keys[@]}" "$(awk -v ns="$((to - from))" 'BEGIN { print ns / 1e9 }')" \
+        "$(awk -v ns="$((sent - from))" 'BEGIN { print ns / 1e9 }')" \
+        "$(awk -v ns="$(($(cpu_ns "$game_pid") - cpu))" 'BEGIN { print ns / 1e6 }')"
     leave game
 }
 
