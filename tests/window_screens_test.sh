@@ -23,8 +23,8 @@
 #
 # Usage: window_screens_test.sh XWORD11 XWORD11_HEADLESS
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR source=../tools/game-window.sh
-source "$(dirname "$0")/../tools/game-window.sh"
+# shellcheck source-path=SCRIPTDIR source=../tools/window-screens.sh
+source "$(dirname "$0")/../tools/window-screens.sh"
 
 game=$(realpath "$1")
 runner=$(realpath "$2")
@@ -84,52 +84,6 @@ for name in "${screens[@]}"; do
 done
 
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-
-# The runner's screens scaled to a window of $1 x $2, as raw 8-bit RGB in
-# $work/expected/.
-scale_screens() {
-    local width=$1 height=$2 name
-    local picture_width=$width picture_height=$((width * 3 / 4))
-    if ((picture_height > height)); then
-        picture_height=$height
-        picture_width=$((height * 4 / 3))
-    fi
-    local left=$(((width - picture_width) / 2)) top=$(((height - picture_height) / 2))
-    rm -rf "$work/expected"
-    mkdir "$work/expected"
-    for name in "${screens[@]}"; do
-        # -sample takes each target pixel from the source pixel under its centre.
-        convert -size "${width}x$height" xc:black \
-            \( "$work/headless/$name.png" -sample "${picture_width}x$picture_height!" \) \
-            -geometry "+$left+$top" -composite -colorspace sRGB -depth 8 "rgb:$work/expected/$name.rgb"
-    done
-}
-
-# Waits up to a few seconds for the window to show screen $1 of the runner.
-expect_screen() {
-    local name=$1 deadline=$((SECONDS + 8))
-    for (( ; ; )); do
-        kill -0 "$game_pid" 2>/dev/null || fail "at $scale the game ended before showing $name.png"
-        if import -window "$window" -colorspace sRGB -depth 8 "rgb:$work/actual.rgb" 2>/dev/null &&
-            cmp -s "$work/expected/$name.rgb" "$work/actual.rgb"; then
-            return 0
-        fi
-        ((SECONDS < deadline)) || break
-        sleep 0.05
-    done
-    local folder=$failures/$scale
-    mkdir -p "$folder"
-    convert -size "${WIDTH}x$HEIGHT" -depth 8 "rgb:$work/expected/$name.rgb" "$folder/$name-expected.png"
-    import -window "$window" -colorspace sRGB -depth 8 "$folder/$name-actual.png" ||
-        fail "at $scale the window could not be captured for $name.png"
-    local pixels area
-    pixels=$(compare -metric AE "$folder/$name-expected.png" "$folder/$name-actual.png" \
-        "$folder/$name-diff.png" 2>&1 >/dev/null) || true
-    area=$(convert "$folder/$name-expected.png" "$folder/$name-actual.png" -compose difference -composite \
-        -format '%@' info: 2>/dev/null) || true
-    fail "at $scale the window does not show the runner's $name.png: $pixels pixels differ (within $area);" \
-        "expected $folder/$name-expected.png, actual $folder/$name-actual.png, difference $folder/$name-diff.png"
-}
 
 # --- The same keys typed at the window, at $1 on a screen of $2, where the
 # window opens at $3.

@@ -278,9 +278,12 @@ void SdlHost::present(const screen::Frame& frame)
         redraw();
 }
 
+// SDL makes the surface anew when the window's size changes, maybe at the
+// same address and of the same size: the events that tell of it count too.
 bool SdlHost::showsFrame(const OutputPicture& picture) const
 {
-    return picture.pixels == drawnPixels_ && picture.widthPx == drawnWidthPx_ && picture.heightPx == drawnHeightPx_;
+    return !surfaceRenewed_ && picture.pixels == drawnPixels_ && picture.widthPx == drawnWidthPx_ &&
+           picture.heightPx == drawnHeightPx_;
 }
 
 void SdlHost::drawWhole(const OutputPicture& picture)
@@ -288,6 +291,7 @@ void SdlHost::drawWhole(const OutputPicture& picture)
     const screen::FrameRect whole{0, 0, frameWidthPx_, frameHeightPx_};
     const screen::Frame frame{frameWidthPx_, frameHeightPx_, frame_, {&whole, 1}};
     scaler_.drawWhole(frame, colours_, picture);
+    surfaceRenewed_ = false;
     drawnPixels_ = picture.pixels;
     drawnWidthPx_ = picture.widthPx;
     drawnHeightPx_ = picture.heightPx;
@@ -457,8 +461,12 @@ void SdlHost::handle(const SDL_Event& event)
         return;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            surfaceRenewed_ = true;
+            redrawPending_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             // Once for all the events that came together.
             redrawPending_ = true;

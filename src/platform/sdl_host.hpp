@@ -108,6 +108,8 @@ private:
     // The palette in the pixel format of the surface it was made for.
     OutputColours colours_;
     std::uint32_t coloursFormat_ = 0;
+    // The window's size changed since the frame was last drawn whole.
+    bool surfaceRenewed_ = false;
     // The surface the frame was last drawn into whole.
     const std::uint8_t* drawnPixels_ = nullptr;
     int drawnWidthPx_ = 0;
