@@ -3,7 +3,7 @@
 // under a point of that output: written once for every host.
 //
 // A host shows each frame in the largest 4:3 area centred in its output
-// (a window's renderer pixels, a page's canvas box), on black. Graphics
+// (a window's surface pixels, a page's canvas box), on black. Graphics
 // frames (640x480) and text-mode frames (640x400) are both stretched over
 // that same area, as a VGA monitor shows its 400-line modes.
 
