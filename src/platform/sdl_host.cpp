@@ -152,9 +152,6 @@ std::optional<std::string> SdlHost::open(WindowStart start)
 {
     // SDL turns SIGINT and SIGTERM into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
-    // The window's own surface in memory, sent to the desktop as it is: no
-    // graphics driver, no threads of its own.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     chooseVideoDrivers();
@@ -168,6 +165,11 @@ std::optional<std::string> SdlHost::open(WindowStart start)
         return "no display found (DISPLAY is not set)";
     }
     videoStarted_ = true;
+    // The window's own surface in memory, sent to the desktop as it is: no
+    // graphics driver, no threads of its own. Wayland has no such surface;
+    // there SDL keeps the surface in a texture of its own.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_Rect usable{0, 0, kScreenWidthPx, kScreenHeightPx};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
