@@ -40,19 +40,6 @@ start_game() {
     [[ -n $window ]] || fail "no window titled '$title' appeared"
 }
 
-# Waits up to $1 seconds for the game to end and checks its exit code is 0.
-expect_exit_zero() {
-    local deadline=$((SECONDS + $1))
-    while kill -0 "$game_pid" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "the game did not end within $1 s"
-        sleep 0.1
-    done
-    local code=0
-    wait "$game_pid" || code=$?
-    game_pid=
-    [[ $code -eq 0 ]] || fail "the game ended with exit code $code"
-}
-
 # The colour of one screen pixel as RRGGBB.
 screen_pixel() {
     import -window root -depth 8 -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'

@@ -17,8 +17,6 @@ source "$(dirname "$0")/../tools/window-screens.sh"
 
 game=$(realpath "$1")
 runner=$(realpath "$2")
-failures="$PWD/window-screens-failures"
-rm -rf "$failures"
 command -v openbox >/dev/null || fail "openbox, the window manager this test runs under, is missing"
 
 # The title page, and the board as it stands before its first key.
@@ -87,13 +85,5 @@ for key in Escape n Return Return Return; do
     xdotool key "$key"
     sleep 0.5
 done
-deadline=$((SECONDS + 10))
-while kill -0 "$game_pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "the game did not end"
-    sleep 0.1
-done
-code=0
-wait "$game_pid" || code=$?
-game_pid=
-[[ $code -eq 0 ]] || fail "the game ended with exit code $code"
+expect_exit_zero 10
 echo "PASS"

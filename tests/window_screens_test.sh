@@ -28,8 +28,6 @@ source "$(dirname "$0")/../tools/window-screens.sh"
 
 game=$(realpath "$1")
 runner=$(realpath "$2")
-failures="$PWD/window-screens-failures"
-rm -rf "$failures"
 
 # Cell 1 gets C, the next one R then O over it; two rows down an S is typed
 # and erased, a T typed instead; a shifted W goes one cell up and left. The
@@ -113,14 +111,7 @@ window_run() {
 
     # One more key closes the window.
     xdotool key Return
-    local deadline=$((SECONDS + 10)) code=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "at $scale the game did not end within 10 s of its last key"
-        sleep 0.1
-    done
-    wait "$game_pid" || code=$?
-    game_pid=
-    [[ $code -eq 0 ]] || fail "at $scale the game ended with exit code $code"
+    expect_exit_zero 10
     stop_private_xvfb
     echo "$scale: ${#screens[@]} screens as in the headless runner, exit code 0"
 }

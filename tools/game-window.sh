@@ -2,8 +2,9 @@
 # What the scripts that run the game in a window on a virtual X server of
 # their own share: a work folder (removed at the end, with the game killed
 # if it still runs and the server stopped), the game's data folder inside
-# it, the window's title, and fail. Source this file; set game_pid to the
-# game's process while it runs.
+# it, the window's title, fail, and a wait for the game's end with exit
+# code 0. Source this file; set game_pid to the game's process while it
+# runs.
 # shellcheck source=private-xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/private-xvfb.sh"
 
@@ -32,4 +33,17 @@ fail() {
         cat "$work/game.err" >&2
     fi
     exit 1
+}
+
+# Waits up to $1 seconds for the game to end and checks its exit code is 0.
+expect_exit_zero() {
+    local deadline=$((SECONDS + $1))
+    while kill -0 "$game_pid" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "the game did not end within $1 s"
+        sleep 0.1
+    done
+    local code=0
+    wait "$game_pid" || code=$?
+    game_pid=
+    [[ $code -eq 0 ]] || fail "the game ended with exit code $code"
 }

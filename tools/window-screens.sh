@@ -4,14 +4,18 @@
 # What the tests that compare the game's window with the headless runner's
 # screens share, besides tools/game-window.sh (which this sources): the
 # runner's screens scaled as the window shows them, and a wait for the
-# window to show one. Source this file; the script sets
+# window to show one. The pictures of a screen that does not come up go
+# under window-screens-failures/ in the working directory. Source this file;
+# the script sets
 #   screens   the names of the runner's screens (0001, ..., final), whose
 #             pictures are $work/headless/NAME.png;
-#   failures  the folder for the pictures of a screen that does not come up;
 #   scale     the name of the run, for messages and the failure folder;
 #   window, game_pid, WIDTH, HEIGHT   the window, the game and its size.
 # shellcheck source=../tools/game-window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/game-window.sh"
+
+failures="$PWD/window-screens-failures"
+rm -rf "$failures"
 
 # The runner's screens scaled to a window of $1 x $2, as raw 8-bit RGB in
 # $work/expected/.

@@ -113,11 +113,8 @@ std::span<const screen::FrameRect> PictureScaler::drawChanged(const screen::Fram
         return {};
     layOut(frame.widthPx, frame.heightPx, output.widthPx, output.heightPx);
     for (const screen::FrameRect& changed : frame.changed) {
-        const int x0 = std::clamp(changed.xPx, 0, frame.widthPx);
-        const int y0 = std::clamp(changed.yPx, 0, frame.heightPx);
-        const int x1 = std::clamp(changed.xPx + changed.widthPx, x0, frame.widthPx);
-        const int y1 = std::clamp(changed.yPx + changed.heightPx, y0, frame.heightPx);
-        const screen::FrameRect drawn = drawPart(frame, colours, output, x0, y0, x1, y1);
+        const screen::FrameRect drawn = drawPart(frame, colours, output, changed.xPx, changed.yPx,
+                                                 changed.xPx + changed.widthPx, changed.yPx + changed.heightPx);
         if (drawn.widthPx > 0 && drawn.heightPx > 0)
             drawn_.push_back(drawn);
     }

@@ -33,41 +33,44 @@ constexpr std::array<std::uint32_t, 16> makeRgbaPalette()
 
 constexpr std::array<std::uint32_t, 16> kRgbaPalette = makeRgbaPalette();
 
-// Writes each pixel of the frame as its colour in the palette given.
-void convert(const screen::Frame& frame, std::span<std::uint32_t> out, const std::array<std::uint32_t, 16>& palette)
+// Writes each pixel of one rectangle of the frame as its colour in the
+// palette given, where it lies in the whole frame's `out`.
+void convert(const screen::Frame& frame, const screen::FrameRect& area, std::span<std::uint32_t> out,
+             const std::array<std::uint32_t, 16>& palette)
 {
-    const auto pixelCount = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
+    [[maybe_unused]] const auto pixelCount =
+        static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
     assert(frame.pixels.size() >= pixelCount && out.size() >= pixelCount);
-    const std::uint8_t* source = frame.pixels.data();
-    std::uint32_t* target = out.data();
-    for (std::size_t i = 0; i < pixelCount; ++i)
-        target[i] = palette[source[i] & 0x0F];
+    assert(area.xPx >= 0 && area.yPx >= 0 && area.xPx + area.widthPx <= frame.widthPx &&
+           area.yPx + area.heightPx <= frame.heightPx);
+    for (int y = area.yPx; y < area.yPx + area.heightPx; ++y) {
+        const auto start = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.widthPx) +
+                           static_cast<std::size_t>(area.xPx);
+        for (std::size_t i = start; i < start + static_cast<std::size_t>(area.widthPx); ++i)
+            out[i] = palette[frame.pixels[i] & 0x0F];
+    }
+}
+
+screen::FrameRect wholeOf(const screen::Frame& frame)
+{
+    return {0, 0, frame.widthPx, frame.heightPx};
 }
 
 }  // namespace
 
 void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out)
 {
-    convert(frame, out, kOpaquePalette);
+    convert(frame, wholeOf(frame), out, kOpaquePalette);
 }
 
 void convertToRgba(const screen::Frame& frame, std::span<std::uint32_t> out)
 {
-    convert(frame, out, kRgbaPalette);
+    convert(frame, wholeOf(frame), out, kRgbaPalette);
 }
 
 void convertToRgba(const screen::Frame& frame, const screen::FrameRect& area, std::span<std::uint32_t> out)
 {
-    assert(area.xPx >= 0 && area.yPx >= 0 && area.xPx + area.widthPx <= frame.widthPx &&
-           area.yPx + area.heightPx <= frame.heightPx);
-    assert(frame.pixels.size() >= static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx) &&
-           out.size() >= frame.pixels.size());
-    for (int y = area.yPx; y < area.yPx + area.heightPx; ++y) {
-        const auto start = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.widthPx) +
-                           static_cast<std::size_t>(area.xPx);
-        for (std::size_t i = start; i < start + static_cast<std::size_t>(area.widthPx); ++i)
-            out[i] = kRgbaPalette[frame.pixels[i] & 0x0F];
-    }
+    convert(frame, area, out, kRgbaPalette);
 }
 
 }  // namespace xword::platform

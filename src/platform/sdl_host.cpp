@@ -240,20 +240,16 @@ void SdlHost::present(const screen::Frame& frame)
         frame.heightPx > kScreenHeightPx ||
         frame.pixels.size() < static_cast<std::size_t>(frame.widthPx * frame.heightPx))
         return;
-    const bool newSize = frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_;
-    frameWidthPx_ = frame.widthPx;
-    frameHeightPx_ = frame.heightPx;
-    if (newSize) {
+    if (frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_) {
+        frameWidthPx_ = frame.widthPx;
+        frameHeightPx_ = frame.heightPx;
         std::copy_n(frame.pixels.begin(), frame.widthPx * frame.heightPx, frame_.begin());
+        surfaceStale_ = true;
     } else {
         for (const screen::FrameRect& changed : frame.changed) {
-            const int x0 = std::clamp(changed.xPx, 0, frame.widthPx);
-            const int x1 = std::clamp(changed.xPx + changed.widthPx, x0, frame.widthPx);
-            const int y0 = std::clamp(changed.yPx, 0, frame.heightPx);
-            const int y1 = std::clamp(changed.yPx + changed.heightPx, y0, frame.heightPx);
-            for (int y = y0; y < y1; ++y) {
-                const auto offset = static_cast<std::ptrdiff_t>(y * frame.widthPx + x0);
-                std::copy_n(frame.pixels.begin() + offset, x1 - x0, frame_.begin() + offset);
+            for (int y = changed.yPx; y < changed.yPx + changed.heightPx; ++y) {
+                const auto offset = static_cast<std::ptrdiff_t>(y * frame.widthPx + changed.xPx);
+                std::copy_n(frame.pixels.begin() + offset, changed.widthPx, frame_.begin() + offset);
             }
         }
     }
@@ -264,19 +260,15 @@ void SdlHost::present(const screen::Frame& frame)
     OutputPicture picture;
     if (!outputPicture(picture))
         return;
-    if (newSize || !showsFrame(picture)) {
-        drawWhole(picture);
-        SDL_UpdateWindowSurface(window_);
+    if (!showsFrame(picture)) {
+        redraw();
         return;
     }
-    const std::span<const screen::FrameRect> drawn = scaler_.drawChanged(frame, colours_, picture);
-    if (drawn.empty())
-        return;
-    std::vector<SDL_Rect> rectangles;
-    rectangles.reserve(drawn.size());
-    for (const screen::FrameRect& rectangle : drawn)
-        rectangles.push_back({rectangle.xPx, rectangle.yPx, rectangle.widthPx, rectangle.heightPx});
-    if (SDL_UpdateWindowSurfaceRects(window_, rectangles.data(), static_cast<int>(rectangles.size())) != 0)
+    updateRectangles_.clear();
+    for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, colours_, picture))
+        updateRectangles_.push_back({drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
+    if (!updateRectangles_.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_, updateRectangles_.data(), static_cast<int>(updateRectangles_.size())) != 0)
         redraw();
 }
 
@@ -284,7 +276,7 @@ void SdlHost::present(const screen::Frame& frame)
 // same address and of the same size: the events that tell of it count too.
 bool SdlHost::showsFrame(const OutputPicture& picture) const
 {
-    return !surfaceRenewed_ && picture.pixels == drawnPixels_ && picture.widthPx == drawnWidthPx_ &&
+    return !surfaceStale_ && picture.pixels == drawnPixels_ && picture.widthPx == drawnWidthPx_ &&
            picture.heightPx == drawnHeightPx_;
 }
 
@@ -293,14 +285,14 @@ void SdlHost::drawWhole(const OutputPicture& picture)
     const screen::FrameRect whole{0, 0, frameWidthPx_, frameHeightPx_};
     const screen::Frame frame{frameWidthPx_, frameHeightPx_, frame_, {&whole, 1}};
     scaler_.drawWhole(frame, colours_, picture);
-    surfaceRenewed_ = false;
+    surfaceStale_ = false;
     drawnPixels_ = picture.pixels;
     drawnWidthPx_ = picture.widthPx;
     drawnHeightPx_ = picture.heightPx;
 }
 
-// The surface keeps the picture while the window is covered; only a new
-// surface (the window's size changed) is drawn into again.
+// The surface keeps the picture while the window is covered; it is drawn
+// into again only when it no longer holds the frame.
 void SdlHost::redraw()
 {
     redrawPending_ = false;
@@ -321,11 +313,7 @@ void SdlHost::show()
         drawWhole(picture);
     SDL_ShowWindow(window_);
     shown_ = true;
-    if (!outputPicture(picture))
-        return;
-    if (!showsFrame(picture))
-        drawWhole(picture);
-    SDL_UpdateWindowSurface(window_);
+    redraw();
 }
 
 void SdlHost::toggleFullScreen()
@@ -465,7 +453,7 @@ void SdlHost::handle(const SDL_Event& event)
         switch (event.window.event) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            surfaceRenewed_ = true;
+            surfaceStale_ = true;
             redrawPending_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:

@@ -13,6 +13,7 @@
 #include "screen/host.hpp"
 
 union SDL_Event;
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Surface;
 
@@ -105,11 +106,14 @@ private:
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
     PictureScaler scaler_;
+    // The surface's rectangles a present sends to the desktop.
+    std::vector<SDL_Rect> updateRectangles_;
     // The palette in the pixel format of the surface it was made for.
     OutputColours colours_;
     std::uint32_t coloursFormat_ = 0;
-    // The window's size changed since the frame was last drawn whole.
-    bool surfaceRenewed_ = false;
+    // The surface may not hold the frame: the window's size or the frame's
+    // changed since the frame was last drawn whole.
+    bool surfaceStale_ = false;
     // The surface the frame was last drawn into whole.
     const std::uint8_t* drawnPixels_ = nullptr;
     int drawnWidthPx_ = 0;

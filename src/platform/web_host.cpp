@@ -103,9 +103,6 @@ void WebHost::present(const screen::Frame& frame)
         convertToRgba(frame, rgba_);
     } else {
         for (const screen::FrameRect& changed : frame.changed) {
-            if (changed.xPx < 0 || changed.yPx < 0 || changed.widthPx <= 0 || changed.heightPx <= 0 ||
-                changed.xPx + changed.widthPx > frame.widthPx || changed.yPx + changed.heightPx > frame.heightPx)
-                continue;
             convertToRgba(frame, changed, rgba_);
             rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
         }

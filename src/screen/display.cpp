@@ -307,26 +307,19 @@ bool Display::printBlanks(int count)
     return print(std::string(static_cast<std::size_t>(std::max(count, 0) % kTextColumns), ' '));
 }
 
+// Selecting a mode marks all of its picture changed, so a frame of the
+// other mode comes changed all over. The marks of the mode not on show are
+// dropped, so that they do not outlive it.
 std::optional<Frame> Display::takeChangedFrame()
 {
     if (!framebuffer_.changed() && !text_.changed())
         return std::nullopt;
-    // Both are taken, so that the marks of the mode not on show do not
-    // outlive it.
-    const std::span<const FrameRect> pixelsChanged = framebuffer_.takeChanges();
-    Frame frame;
     if (mode_ == Mode::Graphics) {
         text_.discardChanges();
-        frame = {kScreenWidthPx, kScreenHeightPx, framebuffer_.pixels(), pixelsChanged};
-    } else {
-        frame = text_.takeFrame();
+        return Frame{kScreenWidthPx, kScreenHeightPx, framebuffer_.pixels(), framebuffer_.takeChanges()};
     }
-    if (mode_ != takenMode_) {
-        takenMode_ = mode_;
-        wholeFrame_ = {0, 0, frame.widthPx, frame.heightPx};
-        frame.changed = {&wholeFrame_, 1};
-    }
-    return frame;
+    framebuffer_.takeChanges();
+    return text_.takeFrame();
 }
 
 }  // namespace xword::screen

@@ -118,10 +118,6 @@ private:
 
     ErrorTrap& trap_;
     Mode mode_ = Mode::Graphics;
-    // The mode of the last picture taken; a picture of the other mode is new
-    // all over.
-    Mode takenMode_ = Mode::Graphics;
-    FrameRect wholeFrame_{};
     Framebuffer framebuffer_;
     GraphicsState graphics_;
     TextScreen text_;

@@ -61,8 +61,6 @@ public:
     bool changed() const { return changes_.any(); }
     // Rectangles covering everything written since the last call.
     std::span<const FrameRect> takeChanges() { return changes_.take(); }
-    // Marks the whole picture as changed.
-    void markAllChanged() { changes_.markAll(); }
 
 private:
     std::array<std::uint8_t, kScreenWidthPx * kScreenHeightPx> pixels_{};

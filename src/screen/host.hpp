@@ -31,9 +31,10 @@ struct FrameRect {
 // shown in the same 4:3 area, as a VGA monitor shows its 400-line modes.
 //
 // `changed` covers every pixel that differs from the frame presented before
-// it (all of a frame whose size differs from that one's), so a host that
-// keeps what it shows may redraw just those rectangles; `pixels` is always
-// the whole picture, for a host that must show it all again.
+// it (all of a frame whose size differs from that one's), each rectangle
+// within the frame, so a host that keeps what it shows may redraw just
+// those rectangles; `pixels` is always the whole picture, for a host that
+// must show it all again.
 struct Frame {
     int widthPx = 0;
     int heightPx = 0;

@@ -93,7 +93,7 @@ void TextScreen::writeCharacter(std::uint8_t character, Mode mode, Framebuffer& 
     ++column_;
     if (mode == Mode::Text) {
         cellAt(row, column) = TextCell{character, attribute_};
-        markCells(row, column, column);
+        markCells(row, column, row, column);
         return;
     }
     framebuffer.drawGlyph(character, {(column - 1) * kGlyphWidthPx, (row - 1) * kGlyphHeightPx},
@@ -122,8 +122,7 @@ void TextScreen::scroll(Mode mode, Framebuffer& framebuffer)
         const std::size_t rowCells = kTextColumns;
         std::copy(cells_.begin() + rowCells, cells_.begin() + rowCells * (kTextModeRows - 1), cells_.begin());
         std::fill_n(cells_.begin() + rowCells * (kTextModeRows - 2), rowCells, TextCell{' ', attribute_});
-        for (int row = 1; row < kTextModeRows; ++row)
-            markCells(row, 1, kTextColumns);
+        markCells(1, 1, kTextModeRows - 1, kTextColumns);
         return;
     }
     framebuffer.scrollUp(0, (kGraphicsTextRows - 1) * kGlyphHeightPx, kGlyphHeightPx);
@@ -152,10 +151,10 @@ TextCell TextScreen::cell(int row, int column) const
     return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
 }
 
-void TextScreen::markCells(int row, int firstColumn, int lastColumn)
+void TextScreen::markCells(int firstRow, int firstColumn, int lastRow, int lastColumn)
 {
-    changes_.markRows((row - 1) * kGlyphHeightPx, row * kGlyphHeightPx - 1, (firstColumn - 1) * kGlyphWidthPx,
-                      lastColumn * kGlyphWidthPx - 1);
+    changes_.markRows((firstRow - 1) * kGlyphHeightPx, lastRow * kGlyphHeightPx - 1,
+                      (firstColumn - 1) * kGlyphWidthPx, lastColumn * kGlyphWidthPx - 1);
 }
 
 // Changed areas are whole cells, so each cell under one is drawn whole.

@@ -96,8 +96,8 @@ private:
     void writeCharacter(std::uint8_t character, Mode mode, Framebuffer& framebuffer);
     void scroll(Mode mode, Framebuffer& framebuffer);
     TextCell& cellAt(int row, int column);
-    // Marks the cells of a row from one column to another as changed.
-    void markCells(int row, int firstColumn, int lastColumn);
+    // Marks the block of cells between two corners as changed.
+    void markCells(int firstRow, int firstColumn, int lastRow, int lastColumn);
     // Draws the picture of the cells under a rectangle of it.
     void drawCells(const FrameRect& area);
 
