@@ -1,17 +1,20 @@
 // The page side of the game's web host: the keyboard events the game takes,
-// the presses of the primary button or of a finger (where they fell in the
-// canvas's box, with the box's size; the game maps them onto its screen),
-// the canvas it draws into, the waits that give the browser its turn, and
-// the browser's persistent store mounted as the game's directory.
+// the presses of the page's own key pad (as the keys they name), the presses
+// of the primary button or of a finger (where they fell in the canvas's box,
+// with the box's size; the game maps them onto its screen), the canvas it
+// draws into, the clue text and the spoken account of what the game shows,
+// the waits that give the browser its turn, and the browser's persistent
+// store mounted as the game's directory.
 //
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, and which host keys it took.
+// many frames it drew, which host keys it took and what the game last said
+// it shows.
 
 var xwordPage = (function () {
   'use strict';
 
-  var status = { ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [] };
+  var status = { ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [], shown: null };
   window.xword = status;
 
   var queue = [];
@@ -30,6 +33,12 @@ var xwordPage = (function () {
   function gameTakes(event) {
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
+  }
+
+  // The character of the last key the game took, lower case; '' for none.
+  function lastCharacter() {
+    var last = status.hostKeys[status.hostKeys.length - 1];
+    return last && last.code === 'Character' ? String.fromCharCode(last.character).toLowerCase() : '';
   }
 
   function toggleFullScreen() {
@@ -72,6 +81,51 @@ var xwordPage = (function () {
       height: Math.round(box.height),
     });
   });
+
+  // The key pad's keys, each a button whose data-key is the KeyboardEvent
+  // key it types. A press answers as the finger lands, takes no focus and
+  // starts no selection, menu, scroll or zoom; fingers pressing one after
+  // another are taken in the order they land. A screen reader's activation
+  // comes as a click with no press of that key before it.
+  var padCodes = { ' ': 'Space', '\\': 'Backslash' };
+
+  function padKey(button) {
+    var key = button.dataset.key;
+    var code = padCodes[key] || (key.length === 1 ? 'Key' + key.toUpperCase() : key);
+    return { key: key, code: code, modifiers: 0 };
+  }
+
+  function showPressed(button) {
+    button.classList.add('pressed');
+    clearTimeout(button.pressedTimer);
+    button.pressedTimer = setTimeout(function () { button.classList.remove('pressed'); }, 150);
+  }
+
+  var pad = document.getElementById('pad');
+  if (pad) {
+    pad.addEventListener('pointerdown', function (event) {
+      event.preventDefault();
+      event.stopPropagation();
+      var button = event.target.closest('button[data-key]');
+      if (!button)
+        return;
+      button.pressedAtMs = event.timeStamp;
+      showPressed(button);
+      queued(padKey(button));
+    });
+    pad.addEventListener('click', function (event) {
+      var button = event.target.closest('button[data-key]');
+      // The click that follows a finger's or a button's own press is no
+      // second key.
+      if (!button || (button.pressedAtMs !== undefined && event.timeStamp - button.pressedAtMs < 1000))
+        return;
+      showPressed(button);
+      queued(padKey(button));
+    });
+    pad.addEventListener('contextmenu', function (event) {
+      event.preventDefault();
+    });
+  }
 
   function queued(event) {
     queue.push(event);
@@ -137,6 +191,15 @@ var xwordPage = (function () {
         if (onInput)
           wakeUp = done;
       });
+    },
+
+    // What the game says its frame shows (see platform/shown_json.hpp): the
+    // clue lines under the picture, the canvas's label and, when it changed,
+    // the spoken line.
+    show: function (shown) {
+      var previous = status.shown;
+      status.shown = shown;
+      xwordWords.show(shown, previous, lastCharacter());
     },
 
     publish: function (keysTaken, waiting, ended) {
