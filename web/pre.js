@@ -168,6 +168,8 @@ var xwordPage = (function () {
         for (var i = 0; i < rects.length; i += 4)
           context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
       }
+      if (window.xwordLayout)
+        window.xwordLayout.redrawSmooth();
       status.frames++;
     },
 
