@@ -139,6 +139,16 @@ var xwordPage = (function () {
   var canvas = null;
   var context = null;
 
+  // A rectangle of an RGBA picture of the given width, as an image of its own.
+  function rectangleOf(rgba, widthPx, x, y, width, height) {
+    var image = new ImageData(width, height);
+    for (var row = 0; row < height; ++row) {
+      var from = 4 * ((y + row) * widthPx + x);
+      image.data.set(rgba.subarray(from, from + 4 * width), 4 * row * width);
+    }
+    return image;
+  }
+
   return {
     takeEvent: function () {
       return queue.shift();
@@ -153,7 +163,9 @@ var xwordPage = (function () {
     drawFrame: function (rgba, widthPx, heightPx, rects) {
       if (!canvas) {
         canvas = document.getElementById('screen');
-        context = canvas.getContext('2d');
+        // A low-latency canvas: its frames reach the screen without waiting
+        // for the page's own painting, which halves what a blink costs.
+        context = canvas.getContext('2d', { desynchronized: true });
       }
       var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
@@ -161,12 +173,14 @@ var xwordPage = (function () {
         canvas.height = heightPx;
         whole = true;
       }
-      var image = new ImageData(rgba, widthPx, heightPx);
       if (whole) {
-        context.putImageData(image, 0, 0);
+        context.putImageData(new ImageData(rgba, widthPx, heightPx), 0, 0);
       } else {
+        // Each rectangle on its own: the browser converts the whole of an
+        // image it is given, however small the part it draws.
         for (var i = 0; i < rects.length; i += 4)
-          context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+          context.putImageData(rectangleOf(rgba, widthPx, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]),
+                               rects[i], rects[i + 1]);
       }
       if (window.xwordLayout)
         window.xwordLayout.redrawSmooth();
