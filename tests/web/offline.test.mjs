@@ -24,9 +24,13 @@ async function untilControlled(page) {
         { timeout: stepTimeoutMs, polling: 20 });
 }
 
+async function untilReady(page) {
+    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+}
+
 async function reloadAndWait(page) {
     await page.reload();
-    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+    await untilReady(page);
 }
 
 // The names of the page's origin's caches.
@@ -77,6 +81,12 @@ test('after one visit the page opens and plays with no network', async () => {
         await reloadAndWait(page);
         await untilScreen(page, 'offline-0001-title', run.screens[0]);
         await playAndCompare(page, ['ENTER', 'o'], run, { label: 'offline' });
+        // The folder, as an installed page opens it, and a query string.
+        for (const [label, address] of [['folder', './'], ['query', 'index.html?source=home']]) {
+            await page.goto(new URL(address, pageUrl).href);
+            await untilReady(page);
+            await untilScreen(page, `offline-${label}-title`, run.screens[0]);
+        }
         assert.deepEqual(browser.errors, [], 'errors on the page');
     } finally {
         await browser.close();
