@@ -203,13 +203,18 @@ test('the manifest names the game and its icons are the sizes it says', async ()
     }
     assert.deepEqual(claimed.sort(), ['any 192x192', 'any 512x512', 'maskable 512x512']);
 
-    // The page links the manifest, and Chromium reads it without a complaint.
+    // The page links the manifest, Chromium reads it without a complaint,
+    // and would offer to install the page once its worker is running.
     const browser = await openPage();
     try {
-        const cdp = await browser.page.context().newCDPSession(browser.page);
+        const { page } = browser;
+        const cdp = await page.context().newCDPSession(page);
         const read = await cdp.send('Page.getAppManifest');
         assert.equal(read.url, manifestUrl.href, 'the page links the manifest');
         assert.deepEqual(read.errors, [], 'Chromium\'s complaints about the manifest');
+        await untilControlled(page);
+        assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, [],
+            'why Chromium would not install the page');
     } finally {
         await browser.close();
     }
