@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page in headless Chromium: a whole run's screens equal the headless
 # runner's pixel for pixel, each key class gives the game what it should, a
-# save comes back after a reload, and the page never blocks. Builds nothing:
+# save comes back after a reload, the page never blocks, and after one visit
+# it plays offline and a new build replaces its files. Builds nothing:
 # the page is built by tools/build-web.sh into build/web/page.
 #
 # A screen that differs is written as LABEL-expected.png and LABEL-actual.png
@@ -20,7 +21,7 @@ fail() {
     exit 1
 }
 
-for file in page/index.html page/xword11.js page/xword11.wasm page-without-fsync/xword11.wasm; do
+for file in page/index.html page/xword11.js page/xword11.wasm page/sw.js page-without-fsync/xword11.wasm; do
     [[ -f $web_dir/$file ]] || fail "the page is not built: $web_dir/$file is missing (build it with tools/build-web.sh)"
 done
 [[ -x $runner ]] || fail "no headless runner at $runner"
@@ -62,7 +63,7 @@ failures="$PWD/web-failures"
 rm -rf "$failures"
 status=0
 XWORD_PAGE_URL=$url XWORD_PAGE_WITHOUT_FSYNC_URL="http://127.0.0.1:$port/page-without-fsync/index.html" \
-    XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
+    XWORD_WEB_DIR=$web_dir XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
     node --test --test-concurrency=1 "$tests_dir"/*.test.mjs || status=$?
 if [[ $status -ne 0 && -d $failures ]]; then
     echo "differing screens are under $failures" >&2
