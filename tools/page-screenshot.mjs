@@ -7,28 +7,14 @@
 // playwright-core comes from tests/web (npm ci there).
 
 import { spawn } from 'node:child_process';
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
+import { chromiumArgs, findChromium } from '../tests/web/harness.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const require = createRequire(path.join(repo, 'tests/web/package.json'));
-const { chromium } = require('playwright-core');
 const output = path.resolve(process.argv[2] || path.join(repo, 'docs/phone.png'));
-
-function findChromium() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
-    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            if (fs.existsSync(path.join(dir, name)))
-                return path.join(dir, name);
-        }
-    }
-    throw new Error('no Chromium on PATH (or name it in CHROMIUM)');
-}
 
 const port = await new Promise((resolve) => {
     const server = net.createServer();
@@ -41,7 +27,7 @@ const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--
     path.join(repo, 'build/web/page'), String(port)], { stdio: 'ignore' });
 const browser = await chromium.launch({
     executablePath: findChromium(), headless: true,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+    args: chromiumArgs,
 });
 try {
     const url = `http://127.0.0.1:${port}/index.html`;
