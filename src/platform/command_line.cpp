@@ -37,7 +37,9 @@ Launch parseCommandLine(const std::vector<std::string_view>& arguments)
         } else if (argument == "--fullscreen") {
             launch.fullScreen = true;
         } else if (argument == "--save-dir") {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+            // A value that looks like an option is a forgotten folder; a
+            // folder whose name starts with "-" can be given as ./-name.
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with('-'))
                 return badUsage("--save-dir needs a folder");
             launch.saveDirectory = std::filesystem::path(arguments[++i]);
         } else {
@@ -51,7 +53,7 @@ SaveLocation chooseSaveLocation(const SaveSituation& situation)
 {
     if (situation.saveDirectoryOption)
         return {*situation.saveDirectoryOption, false};
-    if (situation.saveInCurrentDirectory || (situation.startedFromTerminal && situation.currentDirectoryWritable))
+    if (situation.saveInCurrentDirectory)
         return {".", false};
     // A relative $XDG_DATA_HOME counts as unset.
     const std::filesystem::path dataHome = situation.xdgDataHome;
