@@ -20,7 +20,9 @@ std::string usageText()
            "       xword11 --help | --version\n"
            "\n"
            "  --fullscreen     start in full screen (Alt+Enter toggles it)\n"
-           "  --save-dir DIR   keep the saved game, xword11.sav, in DIR\n"
+           "  --save-dir DIR   keep the saved game, xword11.sav, in DIR instead of the data\n"
+           "                   folder, $XDG_DATA_HOME/xword11 (~/.local/share/xword11), or\n"
+           "                   of the current directory when a save is already there\n"
            "  --help           show this text and where the saved game goes\n"
            "  --version        show the version\n";
 }
