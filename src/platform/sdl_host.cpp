@@ -208,11 +208,11 @@ std::optional<std::string> SdlHost::open(WindowStart start)
     return std::nullopt;
 }
 
-bool SdlHost::outputPicture(OutputPicture& picture)
+std::optional<OutputPicture> SdlHost::outputPicture()
 {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || surface->w <= 0 || surface->h <= 0)
-        return false;
+        return std::nullopt;
     const SDL_PixelFormat* format = surface->format;
     if (format->format != coloursFormat_) {
         for (std::size_t index = 0; index < colours_.palette.size(); ++index) {
@@ -223,12 +223,11 @@ bool SdlHost::outputPicture(OutputPicture& picture)
         colours_.black = SDL_MapRGB(format, 0, 0, 0);
         coloursFormat_ = format->format;
     }
-    picture = {.pixels = static_cast<std::uint8_t*>(surface->pixels),
-               .pitchBytes = surface->pitch,
-               .widthPx = surface->w,
-               .heightPx = surface->h,
-               .bytesPerPixel = format->BytesPerPixel};
-    return true;
+    return OutputPicture{.pixels = static_cast<std::uint8_t*>(surface->pixels),
+                         .pitchBytes = surface->pitch,
+                         .widthPx = surface->w,
+                         .heightPx = surface->h,
+                         .bytesPerPixel = format->BytesPerPixel};
 }
 
 // Keeps the frame and draws what changed. Until the window is shown, and
@@ -257,15 +256,15 @@ void SdlHost::present(const screen::Frame& frame)
         show();
         return;
     }
-    OutputPicture picture;
-    if (!outputPicture(picture))
+    const std::optional<OutputPicture> picture = outputPicture();
+    if (!picture)
         return;
-    if (!showsFrame(picture)) {
+    if (!showsFrame(*picture)) {
         redraw();
         return;
     }
     updateRectangles_.clear();
-    for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, colours_, picture))
+    for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, colours_, *picture))
         updateRectangles_.push_back({drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
     if (!updateRectangles_.empty() &&
         SDL_UpdateWindowSurfaceRects(window_, updateRectangles_.data(), static_cast<int>(updateRectangles_.size())) != 0)
@@ -280,7 +279,7 @@ bool SdlHost::showsFrame(const OutputPicture& picture) const
            picture.heightPx == drawnHeightPx_;
 }
 
-void SdlHost::drawWhole(const OutputPicture& picture)
+void SdlHost::drawWhole(OutputPicture picture)
 {
     const screen::FrameRect whole{0, 0, frameWidthPx_, frameHeightPx_};
     const screen::Frame frame{frameWidthPx_, frameHeightPx_, frame_, {&whole, 1}};
@@ -296,11 +295,13 @@ void SdlHost::drawWhole(const OutputPicture& picture)
 void SdlHost::redraw()
 {
     redrawPending_ = false;
-    OutputPicture picture;
-    if (!shown_ || frameHeightPx_ == 0 || !outputPicture(picture))
+    if (!shown_ || frameHeightPx_ == 0)
         return;
-    if (!showsFrame(picture))
-        drawWhole(picture);
+    const std::optional<OutputPicture> picture = outputPicture();
+    if (!picture)
+        return;
+    if (!showsFrame(*picture))
+        drawWhole(*picture);
     SDL_UpdateWindowSurface(window_);
 }
 
@@ -308,9 +309,8 @@ void SdlHost::redraw()
 // another size by then, and a surface of that size to draw into again.
 void SdlHost::show()
 {
-    OutputPicture picture;
-    if (outputPicture(picture))
-        drawWhole(picture);
+    if (const std::optional<OutputPicture> picture = outputPicture())
+        drawWhole(*picture);
     SDL_ShowWindow(window_);
     shown_ = true;
     redraw();
@@ -422,11 +422,11 @@ void SdlHost::wait(screen::TimePoint deadline, screen::Wake wake)
 // coordinates.
 void SdlHost::pointerPressAt(double xFraction, double yFraction)
 {
-    OutputPicture picture;
-    if (!outputPicture(picture))
+    const std::optional<OutputPicture> picture = outputPicture();
+    if (!picture)
         return;
-    const int outputWidthPx = picture.widthPx;
-    const int outputHeightPx = picture.heightPx;
+    const int outputWidthPx = picture->widthPx;
+    const int outputHeightPx = picture->heightPx;
     const std::optional<screen::Pixel> pixel =
         screen::framePixelAt(xFraction * outputWidthPx, yFraction * outputHeightPx, outputWidthPx, outputHeightPx,
                              frameWidthPx_, frameHeightPx_);

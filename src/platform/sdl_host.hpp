@@ -80,13 +80,13 @@ public:
 private:
     void handleQueuedEvents();
     void handle(const SDL_Event& event);
-    // The window's surface as the scaler draws into it; false when the
+    // The window's surface as the scaler draws into it; nothing when the
     // desktop gives none.
-    bool outputPicture(OutputPicture& picture);
+    std::optional<OutputPicture> outputPicture();
     // True when the surface holds the frame, drawn there before.
     bool showsFrame(const OutputPicture& picture) const;
     // Draws all of the frame into the surface.
-    void drawWhole(const OutputPicture& picture);
+    void drawWhole(OutputPicture picture);
     // Draws the whole window again and sends it to the desktop.
     void redraw();
     // Shows the window, the first frame drawn into it already.
