@@ -5,7 +5,9 @@
 # - with a data folder that cannot be made (on a read-only mount, or under a
 #   file where user namespaces are not allowed), it says why once on
 #   standard error, plays, says "Save Failed" on Y, and a key later shows the
-#   board as it was before Esc; Esc N then leaves with exit code 0;
+#   board as it was before Esc; Esc N then leaves with exit code 0 (on a
+#   German layout, where a dead key followed by a Z it does not combine
+#   with types the Z);
 # - at start it removes the temporary save of a process that no longer runs
 #   and keeps the one of a process that runs.
 #
@@ -65,7 +67,7 @@ echo "terminal start: the data folder's save continued and saved there"
 # --- A data folder that cannot be made. The headless runner, whose save
 # fails on a folder in its place, gives the screens: the board before Esc
 # (0003), "Save Failed" (0005) and the board again (0006).
-keys=(ENTER A ESC Y ENTER ESC N ENTER)
+keys=(ENTER Z ESC Y ENTER ESC N ENTER)
 mkdir -p "$work/headless-dir/xword11.sav/in"
 "$runner" --dir "$work/headless-dir" --out "$work/headless" --keys "${keys[*]}" >/dev/null ||
     fail "the headless runner failed"
@@ -86,11 +88,12 @@ else
     touch "$work/readonly/file"
     data_home=$work/readonly/file
 fi
+setxkbmap -layout de || fail "the German keyboard layout cannot be set"
 (cd "$work/game" && XDG_DATA_HOME=$data_home exec "${launcher[@]}" "$game") 2>"$work/game.err" </dev/null &
 game_pid=$!
 find_window
 sleep 1
-type_keys Return a
+type_keys Return dead_grave shift+z
 expect_screen 0003
 type_keys Escape y
 expect_screen 0005
@@ -103,7 +106,8 @@ grep -q "cannot keep the saved game in $data_home/xword11: $cause" "$work/game.e
     fail "standard error does not name the cause, '$cause'"
 [[ -z $(ls -A "$work/game") && -z $(ls -A "$work/readonly" | grep -v '^file$') ]] ||
     fail "the game left files: $(ls -A "$work/game" "$work/readonly")"
-echo "unusable data folder ($cause): played, Save Failed, the board back, exit code 0"
+setxkbmap -layout us
+echo "unusable data folder ($cause): a dead key and Z typed Z, Save Failed, the board back, exit code 0"
 
 # --- Temporary saves left by killed saves.
 mkdir "$work/saves"

@@ -495,31 +495,64 @@ void SdlHost::handle(const SDL_Event& event)
 void SdlKeyTranslator::translate(const SDL_Event& event, std::deque<HostKey>& keys)
 {
     if (event.type == SDL_KEYDOWN) {
-        const SDL_Keysym& keysym = event.key.keysym;
-        shift_ = (keysym.mod & KMOD_SHIFT) != 0;
-        textConsumed_ = true;
-        if ((keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0)
-            return;
-        const std::optional<HostKeyCode> code = namedKey(keysym.scancode);
-        if (!code) {
-            // A printable key: what it types comes as text.
-            textConsumed_ = false;
-            return;
-        }
-        // A lock key held down does not toggle its lock again and again.
-        if (isLockKey(*code) && event.key.repeat != 0)
-            return;
-        keys.push_back(HostKey{.code = *code, .shift = shift_});
+        keyDown(event, keys);
         return;
     }
-    if (event.type == SDL_TEXTINPUT) {
-        if (textConsumed_) {
-            textConsumed_ = false;
-            return;
-        }
-        for (const std::uint8_t character : cp437FromUtf8(event.text.text))
-            keys.push_back(HostKey{.code = HostKeyCode::Character, .character = character, .shift = shift_});
+    // A letter key's text comes before the key goes up, if at all.
+    if (event.type == SDL_KEYUP && event.key.keysym.scancode == letterScancode_) {
+        typeMissingLetter(keys);
+        return;
     }
+    if (event.type != SDL_TEXTINPUT)
+        return;
+    if (textConsumed_) {
+        textConsumed_ = false;
+        return;
+    }
+    const std::vector<std::uint8_t> characters = cp437FromUtf8(event.text.text);
+    // Text of which the code page has nothing leaves the key's letter to be
+    // typed as the key goes up.
+    if (!characters.empty())
+        letterWithoutText_ = 0;
+    for (const std::uint8_t character : characters)
+        keys.push_back(HostKey{.code = HostKeyCode::Character, .character = character, .shift = shift_});
+}
+
+void SdlKeyTranslator::keyDown(const SDL_Event& event, std::deque<HostKey>& keys)
+{
+    typeMissingLetter(keys);
+    const SDL_Keysym& keysym = event.key.keysym;
+    shift_ = (keysym.mod & KMOD_SHIFT) != 0;
+    textConsumed_ = true;
+    if ((keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0)
+        return;
+    const std::optional<HostKeyCode> code = namedKey(keysym.scancode);
+    if (!code) {
+        // A printable key: what it types comes as text. With AltGr held the
+        // key means another character than its letter.
+        textConsumed_ = false;
+        if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z && (keysym.mod & KMOD_MODE) == 0) {
+            const int letter = shift_ ? keysym.sym - SDLK_a + 'A' : keysym.sym;
+            letterWithoutText_ = static_cast<std::uint8_t>(letter);
+            letterScancode_ = keysym.scancode;
+        }
+        return;
+    }
+    // A lock key held down does not toggle its lock again and again.
+    if (isLockKey(*code) && event.key.repeat != 0)
+        return;
+    keys.push_back(HostKey{.code = *code, .shift = shift_});
+}
+
+void SdlKeyTranslator::typeMissingLetter(std::deque<HostKey>& keys)
+{
+    if (letterWithoutText_ == 0)
+        return;
+    keys.push_back(HostKey{.code = HostKeyCode::Character, .character = letterWithoutText_, .shift = shift_});
+    letterWithoutText_ = 0;
+    letterScancode_ = 0;
+    // Text that comes late for it is not a second key.
+    textConsumed_ = true;
 }
 
 SdlHostResult createSdlHost(WindowStart start)
