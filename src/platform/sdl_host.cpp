@@ -28,6 +28,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kWindowTitle = "QUORBELLA Crossword - Puzzle #11";
 constexpr int kScreenWidthPx = 640;
 constexpr int kScreenHeightPx = 480;
+// Half the picture each way: the grid's lines and letters still show.
+constexpr int kMinimumWidthPx = 320;
+constexpr int kMinimumHeightPx = 240;
 
 // How long a wait with no deadline sleeps when the desktop's event queue
 // cannot be waited on, before it tries again.
@@ -200,7 +203,7 @@ std::optional<std::string> SdlHost::open(WindowStart start)
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
-    SDL_SetWindowMinimumSize(window_, kScreenWidthPx / 4, kScreenHeightPx / 4);
+    SDL_SetWindowMinimumSize(window_, kMinimumWidthPx, kMinimumHeightPx);
 
     if (!SDL_GetWindowSurface(window_))
         return sdlError();
@@ -221,6 +224,11 @@ std::optional<OutputPicture> SdlHost::outputPicture()
                                                  static_cast<Uint8>(rgb));
         }
         colours_.black = SDL_MapRGB(format, 0, 0, 0);
+        // The colours a picture scaled down mixes, in the surface's channels.
+        colours_.hasChannels = !SDL_ISPIXELFORMAT_INDEXED(format->format) && format->BytesPerPixel >= 2;
+        colours_.channels = {{{format->Rshift, format->Rloss}, {format->Gshift, format->Gloss},
+                              {format->Bshift, format->Bloss}}};
+        colours_.opaque = format->Amask;
         coloursFormat_ = format->format;
     }
     return OutputPicture{.pixels = static_cast<std::uint8_t*>(surface->pixels),
@@ -316,11 +324,17 @@ void SdlHost::show()
     redraw();
 }
 
+// A window maximised before full screen is maximised again after it.
 void SdlHost::toggleFullScreen()
 {
-    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    const bool fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullScreen)
+        maximisedBeforeFullScreen_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         return;
+    if (fullScreen && maximisedBeforeFullScreen_)
+        SDL_MaximizeWindow(window_);
     SDL_ShowCursor(fullScreen ? SDL_ENABLE : SDL_DISABLE);
     redraw();
 }

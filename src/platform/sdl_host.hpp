@@ -110,6 +110,8 @@ private:
     bool shown_ = false;
     bool locksSent_ = false;
     bool redrawPending_ = false;
+    // The window was maximised when it went full screen.
+    bool maximisedBeforeFullScreen_ = false;
 
     // The frame on display, kept to draw it again: colour indexes.
     std::vector<std::uint8_t> frame_;
