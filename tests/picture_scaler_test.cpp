@@ -314,65 +314,58 @@ TEST(PictureScaler, InASmallWindowEveryGridLineShows)
 
     // The grid's lines are the frame columns and rows inside its frame that
     // are black from end to end. Each is checked where light grey squares
-    // lie on both sides of it for a few pixels.
+    // lie on both sides of it for a few pixels. Positions count across the
+    // lines and along them.
+    struct Direction {
+        const char* name;
+        bool vertical;
+        int acrossFirst, acrossLast, alongFirst, alongLast;
+    };
     const int left = puzzle::kInnerFrameTopLeft.x, right = puzzle::kInnerFrameBottomRight.x;
     const int top = puzzle::boardRowPx(puzzle::kInnerFrameTopLeft.y);
     const int bottom = puzzle::boardRowPx(puzzle::kInnerFrameBottomRight.y);
-    const auto grey = [&](int x, int y) { return board.pixel(x, y) == screen::kLightGrey; };
-    int verticalLines = 0, horizontalLines = 0;
-    for (int x = left + 4; x <= right - 4; ++x) {
-        bool line = true;
-        for (int y = top; y <= bottom && line; ++y)
-            line = board.pixel(x, y) == screen::kBlack;
-        if (!line)
-            continue;
-        ++verticalLines;
-        bool checked = false;
-        for (int y = top + 3; y <= bottom - 3 && !checked; ++y) {
-            const auto [firstRow, endRow] = covering(y, board.heightPx, area.heightPx);
-            bool open = true;
-            for (int frameY = y - 3; frameY <= y + 3; ++frameY)
-                for (const int dx : {-4, -3, -2, -1, 1, 2, 3, 4})
-                    open = open && grey(x + dx, frameY);
-            if (!open || endRow - firstRow != 1)
+    const Direction directions[] = {{"vertical", true, left, right, top, bottom},
+                                    {"horizontal", false, top, bottom, left, right}};
+    for (const Direction& d : directions) {
+        const auto framePixel = [&](int across, int along) {
+            return d.vertical ? board.pixel(across, along) : board.pixel(along, across);
+        };
+        const auto outputGreen = [&](int across, int along) {
+            return d.vertical ? green(across, along) : green(along, across);
+        };
+        const int acrossFrame = d.vertical ? board.widthPx : board.heightPx;
+        const int acrossOutput = d.vertical ? area.widthPx : area.heightPx;
+        const int alongFrame = d.vertical ? board.heightPx : board.widthPx;
+        const int alongOutput = d.vertical ? area.heightPx : area.widthPx;
+        int lines = 0;
+        for (int u = d.acrossFirst + 4; u <= d.acrossLast - 4; ++u) {
+            bool line = true;
+            for (int v = d.alongFirst; v <= d.alongLast && line; ++v)
+                line = framePixel(u, v) == screen::kBlack;
+            if (!line)
                 continue;
-            checked = true;
-            const auto [firstColumn, endColumn] = covering(x, board.widthPx, area.widthPx);
-            unsigned darkest = 0xFF;
-            for (int column = firstColumn; column < endColumn; ++column)
-                darkest = std::min(darkest, green(column, firstRow));
-            EXPECT_LE(darkest, kGrey - kVisible) << "the vertical line at x " << x << ", row " << y;
+            ++lines;
+            bool checked = false;
+            for (int v = d.alongFirst + 3; v <= d.alongLast - 3 && !checked; ++v) {
+                const auto [firstAlong, endAlong] = covering(v, alongFrame, alongOutput);
+                bool open = true;
+                for (int w = v - 3; w <= v + 3; ++w)
+                    for (const int du : {-4, -3, -2, -1, 1, 2, 3, 4})
+                        open = open && framePixel(u + du, w) == screen::kLightGrey;
+                if (!open || endAlong - firstAlong != 1)
+                    continue;
+                checked = true;
+                const auto [firstAcross, endAcross] = covering(u, acrossFrame, acrossOutput);
+                unsigned darkest = 0xFF;
+                for (int across = firstAcross; across < endAcross; ++across)
+                    darkest = std::min(darkest, outputGreen(across, firstAlong));
+                EXPECT_LE(darkest, kGrey - kVisible) << "the " << d.name << " line at " << u << ", at " << v;
+            }
+            EXPECT_TRUE(checked) << "no open place along the " << d.name << " line at " << u;
         }
-        EXPECT_TRUE(checked) << "no open place along the vertical line at x " << x;
+        // 12 lines between the 13 columns of squares, 12 between the rows.
+        EXPECT_EQ(lines, 12) << d.name;
     }
-    for (int y = top + 4; y <= bottom - 4; ++y) {
-        bool line = true;
-        for (int x = left; x <= right && line; ++x)
-            line = board.pixel(x, y) == screen::kBlack;
-        if (!line)
-            continue;
-        ++horizontalLines;
-        bool checked = false;
-        for (int x = left + 3; x <= right - 3 && !checked; ++x) {
-            const auto [firstColumn, endColumn] = covering(x, board.widthPx, area.widthPx);
-            bool open = true;
-            for (int frameX = x - 3; frameX <= x + 3; ++frameX)
-                for (const int dy : {-3, -2, -1, 1, 2, 3})
-                    open = open && grey(frameX, y + dy);
-            if (!open || endColumn - firstColumn != 1)
-                continue;
-            checked = true;
-            const auto [firstRow, endRow] = covering(y, board.heightPx, area.heightPx);
-            unsigned darkest = 0xFF;
-            for (int row = firstRow; row < endRow; ++row)
-                darkest = std::min(darkest, green(firstColumn, row));
-            EXPECT_LE(darkest, kGrey - kVisible) << "the horizontal line at y " << y << ", column " << x;
-        }
-        EXPECT_TRUE(checked) << "no open place along the horizontal line at y " << y;
-    }
-    // 12 lines between the 13 columns of squares, 12 between the rows.
-    EXPECT_EQ(verticalLines, 12);
-    EXPECT_EQ(horizontalLines, 12);
 }
 
 }  // namespace
