@@ -1,7 +1,7 @@
 #pragma once
 // The folder the window game keeps its save in: entered at start, made
-// first when it is the player's data folder, cleared of the temporary files
-// of saves that were killed part-way.
+// first when it does not exist yet, cleared of the temporary files of saves
+// that were killed part-way.
 //
 // A folder that cannot be used does not stop the game: it plays, and every
 // save in it fails, through a file system that refuses each step with the
@@ -57,8 +57,8 @@ struct SaveFolder {
     std::string problem;
 };
 
-// Makes the folder when it is the player's data folder, makes it the
-// current directory and removes the stale temporary files in it.
+// Makes the folder when it does not exist yet, makes it the current
+// directory and removes the stale temporary files in it.
 SaveFolder enterSaveFolder(const SaveLocation& location);
 
 // The process that wrote a temporary save file, for a name of the form
