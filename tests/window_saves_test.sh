@@ -79,6 +79,7 @@ WIDTH=640 HEIGHT=480
 mkdir "$work/game" "$work/readonly"
 if unshare -rm true 2>/dev/null; then
     cause='Read-only file system'
+    # shellcheck disable=SC2016  # the inner shell expands its own arguments
     launcher=(unshare -rm sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"'
         sh "$work/readonly")
     data_home=$work/readonly
@@ -104,8 +105,8 @@ expect_exit_zero 10
 [[ $(wc -l <"$work/game.err") -eq 1 ]] || fail "standard error is not one line"
 grep -q "cannot keep the saved game in $data_home/xword11: $cause" "$work/game.err" ||
     fail "standard error does not name the cause, '$cause'"
-[[ -z $(ls -A "$work/game") && -z $(ls -A "$work/readonly" | grep -v '^file$') ]] ||
-    fail "the game left files: $(ls -A "$work/game" "$work/readonly")"
+left=$(find "$work/game" "$work/readonly" -mindepth 1 ! -path "$work/readonly/file")
+[[ -z $left ]] || fail "the game left files: $left"
 setxkbmap -layout us
 echo "unusable data folder ($cause): a dead key and Z typed Z, Save Failed, the board back, exit code 0"
 
@@ -122,7 +123,7 @@ game_pid=$!
 find_window
 kill -TERM "$game_pid"
 expect_exit_zero 5
-[[ $(ls -A "$work/saves" | LC_ALL=C sort | tr '\n' ' ') == "xword11.sav $live " ]] ||
-    fail "after a start the save folder holds: $(ls -A "$work/saves" | tr '\n' ' ')"
+kept=$(find "$work/saves" -mindepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
+[[ $kept == "xword11.sav $live " ]] || fail "after a start the save folder holds: $kept"
 echo "start: the dead process's temporary save removed, the live one's kept"
 echo "PASS"

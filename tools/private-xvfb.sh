@@ -8,7 +8,7 @@
 # this exports DISPLAY and sets xvfb_pid. stop_private_xvfb ends it again.
 
 start_private_xvfb() {
-    local log=$1 geometry=${2:-1024x768x24} number= display_file
+    local log=$1 geometry=${2:-1024x768x24} number='' display_file
     xvfb_pid=
     display_file=$(mktemp)
     # -noreset: the server keeps its state when its last client goes, so that
