@@ -95,7 +95,9 @@ private:
     std::optional<OutputPicture> outputPicture();
     // True when the surface holds the frame, drawn there before.
     bool showsFrame(const OutputPicture& picture) const;
-    // Draws all of the frame into the surface.
+    // Draws all of the frame into the surface. The picture comes by value:
+    // a reference makes g++ 12 warn, wrongly, of a dangling pointer under
+    // Debian's hardening flags.
     void drawWhole(OutputPicture picture);
     // Draws the whole window again and sends it to the desktop.
     void redraw();
