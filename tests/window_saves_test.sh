@@ -51,7 +51,11 @@ old_save() {
 # --- A terminal start in a folder with no save.
 mkdir -p "$XDG_DATA_HOME/xword11" "$work/terminal"
 old_save >"$XDG_DATA_HOME/xword11/xword11.sav"
-(cd "$work/terminal" && exec script -qec "$(printf '%q' "$game")" /dev/null) >"$work/game.err" 2>&1 </dev/null &
+# Its standard input is a pseudo-terminal, as a terminal's start gives.
+(cd "$work/terminal" && exec python3 -c '
+import os, subprocess, sys
+master, terminal = os.openpty()
+sys.exit(subprocess.call(sys.argv[1:], stdin=terminal))' "$game") 2>"$work/game.err" </dev/null &
 game_pid=$!
 find_window
 sleep 1
