@@ -93,5 +93,10 @@ int main(int argc, char** argv)
         options.fileSystem = &unusableFolder;
     const int exitCode = xword::flow::runGame(host, options).exitCode;
     host.keepLastScreenUntilKey();
-    return exitCode;
+    // The desktop takes the window down with the process. Taken down first,
+    // it can be gone before a wake-up SDL sent it over a second connection
+    // reaches the X server, and the error that comes back on closing that
+    // connection ends the program with 1.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
