@@ -25,6 +25,10 @@ TEST(CommandLine, OptionsAndTheirFaults)
         {{"--save-dir", "there", "--help"}, LaunchAction::Help, false, "there"},
         {{"--save-dir"}, LaunchAction::BadUsage, false, nullptr},
         {{"--save-dir", ""}, LaunchAction::BadUsage, false, nullptr},
+        {{"--save-dir", "--help"}, LaunchAction::BadUsage, false, nullptr},
+        {{"--save-dir", "--fullscreen"}, LaunchAction::BadUsage, false, nullptr},
+        {{"--save-dir", "-"}, LaunchAction::BadUsage, false, nullptr},
+        {{"--save-dir", "./-saves"}, LaunchAction::Play, false, "./-saves"},
         {{"--full"}, LaunchAction::BadUsage, false, nullptr},
         {{"play"}, LaunchAction::BadUsage, false, nullptr},
         {{"-h"}, LaunchAction::BadUsage, false, nullptr},
@@ -48,38 +52,33 @@ TEST(CommandLine, OptionsAndTheirFaults)
     EXPECT_EQ(parseCommandLine({"--bogus"}).error, "unknown option '--bogus'");
 }
 
-TEST(SaveLocation, TheCurrentDirectoryTheDataFolderOrTheOption)
+TEST(SaveLocation, TheDataFolderAnOldSaveHereOrTheOption)
 {
     struct Case {
         const char* option;  // nullptr: no --save-dir
-        bool terminal, writable, saveHere;
+        bool saveHere;
         const char* xdgDataHome;
         const char* home;
         const char* directory;
         bool dataFolder;
     };
     const Case cases[] = {
-        // From a terminal in a writable directory: where the player is.
-        {nullptr, true, true, false, "", "/home/ann", ".", false},
-        // A save already here wins over everything but the option.
-        {nullptr, false, false, true, "", "/home/ann", ".", false},
-        {nullptr, true, false, true, "", "/home/ann", ".", false},
-        // From a desktop menu, or a terminal in a directory it cannot write.
-        {nullptr, false, true, false, "", "/home/ann", "/home/ann/.local/share/xword11", true},
-        {nullptr, true, false, false, "", "/home/ann", "/home/ann/.local/share/xword11", true},
-        {nullptr, false, true, false, "/data", "/home/ann", "/data/xword11", true},
+        // Started from a terminal or a desktop menu alike: the data folder.
+        {nullptr, false, "", "/home/ann", "/home/ann/.local/share/xword11", true},
+        {nullptr, false, "/data", "/home/ann", "/data/xword11", true},
+        // A save already here stays here.
+        {nullptr, true, "/data", "/home/ann", ".", false},
         // A relative $XDG_DATA_HOME counts as unset; no home at all stays put.
-        {nullptr, false, true, false, "data", "/home/ann", "/home/ann/.local/share/xword11", true},
-        {nullptr, false, true, false, "", "", ".", false},
+        {nullptr, false, "data", "/home/ann", "/home/ann/.local/share/xword11", true},
+        {nullptr, false, "", "", ".", false},
+        {nullptr, false, "", "home", ".", false},
         // --save-dir always wins.
-        {"/srv/saves", true, true, true, "/data", "/home/ann", "/srv/saves", false},
-        {"saves", false, false, false, "", "/home/ann", "saves", false},
+        {"/srv/saves", true, "/data", "/home/ann", "/srv/saves", false},
+        {"saves", false, "", "/home/ann", "saves", false},
     };
     for (const Case& c : cases) {
         SaveSituation situation{
             .saveDirectoryOption = std::nullopt,
-            .startedFromTerminal = c.terminal,
-            .currentDirectoryWritable = c.writable,
             .saveInCurrentDirectory = c.saveHere,
             .xdgDataHome = c.xdgDataHome,
             .home = c.home,
@@ -88,7 +87,7 @@ TEST(SaveLocation, TheCurrentDirectoryTheDataFolderOrTheOption)
             situation.saveDirectoryOption = c.option;
         const SaveLocation location = chooseSaveLocation(situation);
         EXPECT_EQ(location.directory.string(), c.directory)
-            << (c.option ? c.option : "-") << " " << c.terminal << c.writable << c.saveHere << " " << c.xdgDataHome;
+            << (c.option ? c.option : "-") << " " << c.saveHere << " " << c.xdgDataHome << " " << c.home;
         EXPECT_EQ(location.dataFolder, c.dataFolder) << c.directory;
     }
 }

@@ -152,8 +152,9 @@ TEST_F(FileChannelTest, OutputReplacesTheFileOnlyWhenClosed)
 namespace xword::screen {
 namespace {
 
-// A save replaces the old file with one of the old file's permissions; a
-// first save gets the default ones.
+// A save replaces the old file with one of the old file's permissions, but
+// always readable and writable by its owner; a first save gets the default
+// ones.
 TEST(FileChannelPermissions, ASaveKeepsTheOldFilesPermissionBits)
 {
     const auto modeOf = [](const char* name) {
@@ -169,11 +170,16 @@ TEST(FileChannelPermissions, ASaveKeepsTheOldFilesPermissionBits)
         ASSERT_TRUE(files.close(1));
     };
     const mode_t mask = ::umask(022);
-    for (const mode_t mode : {0600, 0640, 0604}) {
+    const struct {
+        mode_t old, kept;
+    } cases[] = {{0600, 0600}, {0640, 0640}, {0604, 0604}, {0000, 0600}, {0444, 0644}, {0200, 0600}, {0070, 0670}};
+    for (const auto& c : cases) {
         std::ofstream("kept.sav") << "old\r\n";
-        ASSERT_EQ(::chmod("kept.sav", mode), 0);
+        ASSERT_EQ(::chmod("kept.sav", c.old), 0);
         save("kept.sav");
-        EXPECT_EQ(modeOf("kept.sav"), mode) << std::oct << mode;
+        EXPECT_EQ(modeOf("kept.sav"), c.kept) << std::oct << c.old;
+        std::ifstream kept("kept.sav", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "AB\r\n") << std::oct << c.old;
     }
     save("first.sav");
     EXPECT_EQ(modeOf("first.sav"), 0644u);

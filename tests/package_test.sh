@@ -20,7 +20,8 @@ done
 
 build_dir=${XWORD_PACKAGE_DIR:-$work/build}
 if [[ -z ${XWORD_PACKAGE_DIR:-} ]]; then
-    "$source_dir/tools/build-deb.sh" "$build_dir" >"$work/build.log" 2>&1 ||
+    # Debian's hardening flags build without a warning.
+    XWORD_WERROR=ON "$source_dir/tools/build-deb.sh" "$build_dir" >"$work/build.log" 2>&1 ||
         { tail -30 "$work/build.log" >&2; fail "tools/build-deb.sh failed"; }
 fi
 debs=("$build_dir"/xword11_*.deb)

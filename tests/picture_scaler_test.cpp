@@ -1,9 +1,12 @@
 // The scaler that draws frames into a window's surface: what a frame's
 // changed rectangles leave in outputs of many sizes equals the whole frame
-// scaled nearest-neighbour into the middle 4:3 area, black around it.
+// scaled into the middle 4:3 area, black around it: nearest-neighbour, or
+// mixed where the area is smaller than the frame; and in a small window
+// every line of the grid still shows.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +14,9 @@
 #include <vector>
 
 #include "platform/picture_scaler.hpp"
+#include "puzzle/geometry.hpp"
+#include "screen/palette.hpp"
+#include "support/observed_game.hpp"
 
 namespace xword::platform {
 namespace {
@@ -44,13 +50,73 @@ std::vector<std::uint8_t> busyFrame(int widthPx, int heightPx, int seed)
     return pixels;
 }
 
+// How much of frame position s lies in output position i, along an axis of
+// `frameLength` frame positions shown in `outputLength` output positions, in
+// units of 1 / outputLength of a frame position.
+long long coverage(long long i, long long s, long long frameLength, long long outputLength)
+{
+    const long long low = std::max(i * frameLength, s * outputLength);
+    const long long high = std::min((i + 1) * frameLength, (s + 1) * outputLength);
+    return std::max(0LL, high - low);
+}
+
+// The weight of frame position s in output position i: along an axis scaled
+// up, all of the frame position under the centre; scaled down, as much of s
+// as i covers.
+long long weightAlong(int i, int s, int frameLength, int outputLength)
+{
+    if (outputLength >= frameLength) {
+        const auto centre = static_cast<int>(std::floor((i + 0.5) * frameLength / outputLength));
+        return s == centre ? frameLength : 0;
+    }
+    return coverage(i, s, frameLength, outputLength);
+}
+
+// The pixel value of output pixel (x, y) of the area that mixes the frame
+// pixels it covers, the mean of their colours rounded in each channel.
+std::uint32_t mixedAt(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
+                      const screen::PictureArea& area, int x, int y, const OutputColours& colours)
+{
+    // Only frame positions near those under the output pixel can weigh.
+    const auto near = [](int i, int frameLength, int outputLength) {
+        return std::pair{std::max(0, i * frameLength / outputLength - 1),
+                         std::min(frameLength, (i + 1) * frameLength / outputLength + 2)};
+    };
+    const auto [firstRow, endRow] = near(y, frameHeightPx, area.heightPx);
+    const auto [firstColumn, endColumn] = near(x, frameWidthPx, area.widthPx);
+    double sum[3] = {};
+    long long total = 0;
+    for (int row = firstRow; row < endRow; ++row) {
+        const long long rowWeight = weightAlong(y, row, frameHeightPx, area.heightPx);
+        if (rowWeight == 0)
+            continue;
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const long long weight = rowWeight * weightAlong(x, column, frameWidthPx, area.widthPx);
+            const std::uint32_t rgb = screen::kPalette[frame[static_cast<std::size_t>(row * frameWidthPx + column)]];
+            sum[0] += static_cast<double>(weight) * ((rgb >> 16) & 0xFF);
+            sum[1] += static_cast<double>(weight) * ((rgb >> 8) & 0xFF);
+            sum[2] += static_cast<double>(weight) * (rgb & 0xFF);
+            total += weight;
+        }
+    }
+    std::uint32_t value = colours.opaque;
+    for (int channel = 0; channel < 3; ++channel) {
+        const auto mean = static_cast<std::uint32_t>(std::lround(sum[channel] / static_cast<double>(total)));
+        value |= (mean >> colours.channels[static_cast<std::size_t>(channel)].loss)
+                 << colours.channels[static_cast<std::size_t>(channel)].shift;
+    }
+    return value;
+}
+
 // The whole frame scaled the plain way: each output pixel of the area takes
-// the frame pixel under its centre.
+// the frame pixel under its centre; where the area is smaller than the frame
+// along either axis, it mixes the frame pixels it covers instead.
 std::vector<std::uint32_t> scaledWhole(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
                                        int outputWidthPx, int outputHeightPx, const OutputColours& colours,
                                        int bytesPerPixel)
 {
     const screen::PictureArea area = screen::pictureArea(outputWidthPx, outputHeightPx);
+    const bool mixed = area.widthPx < frameWidthPx || area.heightPx < frameHeightPx;
     std::vector<std::uint32_t> out(static_cast<std::size_t>(outputWidthPx * outputHeightPx),
                                    lowBytes(colours.black, bytesPerPixel));
     for (int y = area.yPx; y < area.yPx + area.heightPx; ++y) {
@@ -58,7 +124,10 @@ std::vector<std::uint32_t> scaledWhole(const std::vector<std::uint8_t>& frame, i
         for (int x = area.xPx; x < area.xPx + area.widthPx; ++x) {
             const auto column = static_cast<int>(std::floor((x - area.xPx + 0.5) * frameWidthPx / area.widthPx));
             const std::uint8_t index = frame[static_cast<std::size_t>(row * frameWidthPx + column)];
-            out[static_cast<std::size_t>(y * outputWidthPx + x)] = lowBytes(colours.palette[index], bytesPerPixel);
+            const std::uint32_t value =
+                mixed ? mixedAt(frame, frameWidthPx, frameHeightPx, area, x - area.xPx, y - area.yPx, colours)
+                      : colours.palette[index];
+            out[static_cast<std::size_t>(y * outputWidthPx + x)] = lowBytes(value, bytesPerPixel);
         }
     }
     return out;
@@ -137,7 +206,9 @@ TEST(PictureScaler, ChangedRectanglesLeaveTheWholeFrameScaled)
         {1000, 500, 4},   // wide: black bars left and right
         {700, 900, 4},    // tall: black bars above and below
         {641, 481, 4},    // a pixel over
-        {160, 120, 4},    // smaller than the frame
+        {160, 120, 4},    // smaller than the frame: mixed
+        {333, 777, 4},
+        {620, 465, 3},    // graphics smaller; text mode narrower but taller
         {1280, 960, 3},   // other pixel widths
         {1000, 750, 2},
         {800, 600, 1},
@@ -216,6 +287,85 @@ TEST(PictureScaler, ANewFrameSizeOrOutputSizeIsLaidOutAgain)
     EXPECT_EQ(firstDifference(large, scaledWhole(text, 640, 400, 1400, 1000, colours, 4)), "");
     scaler.drawWhole({640, 480, graphics}, colours, small.picture);
     EXPECT_EQ(firstDifference(small, scaledWhole(graphics, 640, 480, 800, 600, colours, 4)), "");
+}
+
+// The board in a window of 333x777 (a picture of 333x249): every line of the
+// grid, one frame pixel wide, stays darker than the light grey squares on
+// both sides of it, across and down.
+TEST(PictureScaler, InASmallWindowEveryGridLineShows)
+{
+    testing::ObservedGame run("ENTER ESC N");
+    ASSERT_EQ(run.run(), 0);
+    const testing::Picture board = run.screenBeforeKey(2);
+    OutputColours colours;
+    for (std::size_t index = 0; index < 16; ++index)
+        colours.palette[index] = screen::kPalette[index];
+    Output output(333, 777, 4);
+    PictureScaler scaler;
+    scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, colours, output.picture);
+    const screen::PictureArea area = screen::pictureArea(333, 777);
+    const auto green = [&](int x, int y) { return (output.at(area.xPx + x, area.yPx + y) >> 8) & 0xFF; };
+    // The output positions that cover frame position s, along an axis.
+    const auto covering = [](int s, int frameLength, int outputLength) {
+        return std::pair{s * outputLength / frameLength, ((s + 1) * outputLength + frameLength - 1) / frameLength};
+    };
+    constexpr int kGrey = 0xAA;
+    constexpr int kVisible = 0x20;  // darker than the squares by this much at least
+
+    // The grid's lines are the frame columns and rows inside its frame that
+    // are black from end to end. Each is checked where light grey squares
+    // lie on both sides of it for a few pixels. Positions count across the
+    // lines and along them.
+    struct Direction {
+        const char* name;
+        bool vertical;
+        int acrossFirst, acrossLast, alongFirst, alongLast;
+    };
+    const int left = puzzle::kInnerFrameTopLeft.x, right = puzzle::kInnerFrameBottomRight.x;
+    const int top = puzzle::boardRowPx(puzzle::kInnerFrameTopLeft.y);
+    const int bottom = puzzle::boardRowPx(puzzle::kInnerFrameBottomRight.y);
+    const Direction directions[] = {{"vertical", true, left, right, top, bottom},
+                                    {"horizontal", false, top, bottom, left, right}};
+    for (const Direction& d : directions) {
+        const auto framePixel = [&](int across, int along) {
+            return d.vertical ? board.pixel(across, along) : board.pixel(along, across);
+        };
+        const auto outputGreen = [&](int across, int along) {
+            return d.vertical ? green(across, along) : green(along, across);
+        };
+        const int acrossFrame = d.vertical ? board.widthPx : board.heightPx;
+        const int acrossOutput = d.vertical ? area.widthPx : area.heightPx;
+        const int alongFrame = d.vertical ? board.heightPx : board.widthPx;
+        const int alongOutput = d.vertical ? area.heightPx : area.widthPx;
+        int lines = 0;
+        for (int u = d.acrossFirst + 4; u <= d.acrossLast - 4; ++u) {
+            bool line = true;
+            for (int v = d.alongFirst; v <= d.alongLast && line; ++v)
+                line = framePixel(u, v) == screen::kBlack;
+            if (!line)
+                continue;
+            ++lines;
+            bool checked = false;
+            for (int v = d.alongFirst + 3; v <= d.alongLast - 3 && !checked; ++v) {
+                const auto [firstAlong, endAlong] = covering(v, alongFrame, alongOutput);
+                bool open = true;
+                for (int w = v - 3; w <= v + 3; ++w)
+                    for (const int du : {-4, -3, -2, -1, 1, 2, 3, 4})
+                        open = open && framePixel(u + du, w) == screen::kLightGrey;
+                if (!open || endAlong - firstAlong != 1)
+                    continue;
+                checked = true;
+                const auto [firstAcross, endAcross] = covering(u, acrossFrame, acrossOutput);
+                unsigned darkest = 0xFF;
+                for (int across = firstAcross; across < endAcross; ++across)
+                    darkest = std::min(darkest, outputGreen(across, firstAlong));
+                EXPECT_LE(darkest, kGrey - kVisible) << "the " << d.name << " line at " << u << ", at " << v;
+            }
+            EXPECT_TRUE(checked) << "no open place along the " << d.name << " line at " << u;
+        }
+        // 12 lines between the 13 columns of squares, 12 between the rows.
+        EXPECT_EQ(lines, 12) << d.name;
+    }
 }
 
 }  // namespace

@@ -28,10 +28,12 @@ using testing::FileStep;
 using testing::saveFileBytes;
 
 const std::string kOldSave = saveFileBytes({{1, 'A'}, {125, 'Z'}}, 37);
-// Continue the old save, type Q into cell 38, quit, save, and a key for
-// whatever comes next.
-constexpr const char* kSaveAgain = "SPACE C RIGHT Q ESC Y SPACE";
+// Continue the old save, type Q into cell 38, quit, save, a key for whatever
+// comes next, and (back on the board after a failed save) quit without saving.
+constexpr const char* kSaveAgain = "SPACE C RIGHT Q ESC Y SPACE ESC N";
+constexpr std::size_t kFirstEsc = 5;
 constexpr std::size_t kKeyAfterY = 7;
+constexpr std::size_t kSecondEsc = 8;
 const std::string kNewSave = saveFileBytes({{1, 'A'}, {38, 'Q'}, {125, 'Z'}}, 38);
 
 bool toldSaveFailed(const testing::Picture& screen)
@@ -70,9 +72,12 @@ TEST_F(SaveFaults, AFailedStepKeepsTheOldSaveAndTellsThePlayer)
         EXPECT_GT(faulty.failures(), 0);
         EXPECT_EQ(testing::readBytes(saveFile()), kOldSave);
         EXPECT_EQ(testing::entriesOf(directory.path()), std::vector<std::string>{testing::kSaveFile});
-        // The notice waited for the key after Y.
-        ASSERT_GE(run.keysTaken(), kKeyAfterY);
+        // The notice waited for the key after Y; the key after it gave back
+        // the board as it was before Esc, where Esc N left.
+        ASSERT_EQ(run.keysTaken(), kSecondEsc + 1);
         EXPECT_TRUE(toldSaveFailed(run.screenBeforeKey(kKeyAfterY)));
+        EXPECT_TRUE(run.screenBeforeKey(kSecondEsc) == run.screenBeforeKey(kFirstEsc));
+        EXPECT_EQ(run.game.grid().contents(38), "Q");
     }
 }
 
@@ -91,11 +96,11 @@ TEST_F(SaveFaults, ASaveThatWorksSaysNothing)
 TEST_F(SaveFaults, AFailedFirstSaveLeavesNoFile)
 {
     testing::FaultyFileSystem faulty(FileStep::Flush, EIO);
-    testing::ObservedGame run("SPACE A ESC Y SPACE");
+    testing::ObservedGame run("SPACE A ESC Y SPACE ESC N");
     run.pc.files.setFileSystem(faulty);
     ASSERT_EQ(run.run(), 0);
     EXPECT_TRUE(testing::entriesOf(directory.path()).empty());
-    ASSERT_GE(run.keysTaken(), 5u);
+    ASSERT_EQ(run.keysTaken(), 7u);
     EXPECT_TRUE(toldSaveFailed(run.screenBeforeKey(5)));
 }
 

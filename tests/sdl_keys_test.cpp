@@ -41,6 +41,14 @@ SDL_Event up(SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE)
     return keyEvent(SDL_KEYUP, scancode, modifiers, 0);
 }
 
+// A key down of a letter key, with the letter the layout puts on it.
+SDL_Event letter(SDL_Scancode scancode, SDL_Keycode letterOnKey, Uint16 modifiers = KMOD_NONE)
+{
+    SDL_Event event = down(scancode, modifiers);
+    event.key.keysym.sym = letterOnKey;
+    return event;
+}
+
 SDL_Event text(const char* utf8)
 {
     SDL_Event event;
@@ -104,6 +112,28 @@ TEST(SdlKeyTranslator, EachHostKeyPressGivesOneKey)
         {"ctrl with an arrow, then the arrow", {down(SDL_SCANCODE_UP, KMOD_RCTRL), down(SDL_SCANCODE_UP)}, "Up"},
         {"alt with a keypad digit", {down(SDL_SCANCODE_KP_2, KMOD_LALT | KMOD_NUM), text("2")}, ""},
         {"modifier keys alone", {down(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT), down(SDL_SCANCODE_LCTRL, KMOD_LCTRL)}, ""},
+        // A German layout: the key at the place of Y says z, dead keys have
+        // no key code of their own.
+        {"letter, its text and its key up", {letter(SDL_SCANCODE_Y, SDLK_z), text("z"), up(SDL_SCANCODE_Y)}, "'z'"},
+        {"dead key, then a letter it does not combine with",
+         {down(SDL_SCANCODE_EQUALS, KMOD_LSHIFT), up(SDL_SCANCODE_EQUALS), letter(SDL_SCANCODE_Y, SDLK_z, KMOD_LSHIFT),
+          up(SDL_SCANCODE_Y)},
+         "'Z'+shift"},
+        {"dead key, then a letter it combines into one the code page lacks",
+         {down(SDL_SCANCODE_EQUALS), up(SDL_SCANCODE_EQUALS), letter(SDL_SCANCODE_Y, SDLK_z), text("\xC5\xBA"),
+          up(SDL_SCANCODE_Y)},
+         "'z'"},
+        {"dead key, then a letter it combines into one the code page has",
+         {down(SDL_SCANCODE_EQUALS), up(SDL_SCANCODE_EQUALS), letter(SDL_SCANCODE_E, SDLK_e), text("\xC3\xA9"),
+          up(SDL_SCANCODE_E)},
+         "char 130"},
+        {"letter without text, then the next key before it goes up",
+         {letter(SDL_SCANCODE_Q, SDLK_q), letter(SDL_SCANCODE_W, SDLK_w), text("w")}, "'q' 'w'"},
+        {"text that comes after its key went up", {letter(SDL_SCANCODE_Q, SDLK_q), up(SDL_SCANCODE_Q), text("q")},
+         "'q'"},
+        {"AltGr with a letter, whose character the code page lacks",
+         {letter(SDL_SCANCODE_E, SDLK_e, KMOD_MODE), text("\xE2\x82\xAC"), up(SDL_SCANCODE_E)}, ""},
+        {"ctrl with a letter key", {letter(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), up(SDL_SCANCODE_C)}, ""},
     };
     for (const TranslationCase& example : cases) {
         SdlKeyTranslator translator;

@@ -215,12 +215,15 @@ TEST_F(ShownScenes, EachScreenIsNamed)
 TEST_F(ShownScenes, AFailedSaveIsNamed)
 {
     testing::FaultyFileSystem faulty(testing::FileStep::Create, EACCES);
-    ToldRun run("ENTER ESC Y ENTER");
+    ToldRun run("ENTER ESC Y ENTER ESC N ENTER");
     run.observed.pc.files.setFileSystem(faulty);
-    run.run();
-    ASSERT_GE(run.beforeKey.size(), 4u);
-    EXPECT_EQ(run.beforeKey[2].scene, Scene::SavePrompt);
-    EXPECT_EQ(run.beforeKey[3].scene, Scene::SaveFailed);
+    ASSERT_EQ(run.run(), 0);
+    std::vector<Scene> scenes;
+    for (const Told& told : run.beforeKey)
+        scenes.push_back(told.scene);
+    // After the notice and a key, the board again.
+    EXPECT_EQ(scenes, (std::vector<Scene>{Scene::Title, Scene::Board, Scene::SavePrompt, Scene::SaveFailed,
+                                          Scene::Board, Scene::SavePrompt, Scene::Closing}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 # option answer without a window; an unreachable display is named; on a
 # screen without a window manager the window opens at its final size,
 # centred; under a file-size limit a save fails as a full disk does (the
-# game is not killed, it goes on to its closing screens and ends with 0,
-# and it leaves no file behind).
+# game is not killed, it plays on, leaves with Esc N and ends with 0, and it
+# leaves no file behind).
 #
 # Usage: window_launch_test.sh XWORD11 [XWORD11_HEADLESS]
 set -euo pipefail
@@ -32,8 +32,9 @@ run_without_display --help
     fail "--help does not say where the save goes: $out"
 run_without_display --save-dir "$work/elsewhere" --help
 [[ $out == *"The saved game goes to $work/elsewhere/xword11.sav"* ]] || fail "--help with --save-dir: $out"
-for bad in --bogus --save-dir; do
-    run_without_display "$bad"
+for bad in --bogus --save-dir "--save-dir --help" "--save-dir --fullscreen"; do
+    # shellcheck disable=SC2086  # each case is split into its arguments
+    run_without_display $bad
     [[ $code -eq 2 && -z $out && $err == xword11:*usage:* ]] || fail "$bad: exit $code, '$out', '$err'"
 done
 [[ ! -e $XDG_DATA_HOME ]] || fail "asking for help created $XDG_DATA_HOME"
@@ -81,7 +82,8 @@ xdotool windowfocus --sync "$window"
 # The title takes its key at the end of a blink cycle; the rest answer at once.
 xdotool key Return
 sleep 2
-for key in a Escape y Return Return Return; do
+# After "Save Failed" a key gives the board back; Esc N leaves.
+for key in a Escape y Return Escape n Return Return; do
     kill -0 "$game_pid" 2>/dev/null || break
     xdotool key "$key"
     sleep 0.7

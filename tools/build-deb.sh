@@ -2,6 +2,8 @@
 # Builds the Debian package of the window game with Debian's hardening flags.
 # Usage: tools/build-deb.sh [BUILD_DIR]   (default: build/deb)
 # The package is left in BUILD_DIR as xword11_<version>_<arch>.deb.
+# XWORD_WERROR=ON makes every compiler warning an error, as the test
+# command's package build does.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +23,7 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S "$source_dir" -B "$build_dir" "${generator[@]}" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DXWORD_TESTS=OFF -DXWORD_BENCHMARKS=OFF -DXWORD_FUZZ=OFF -DXWORD_SANITIZE=OFF \
-    -DXWORD_DEBIAN_LAYOUT=ON
+    -DXWORD_DEBIAN_LAYOUT=ON -DXWORD_WERROR="${XWORD_WERROR:-OFF}"
 # Only what the package holds.
 cmake --build "$build_dir" -j "$(nproc)" --target xword11 xword_install_data
 

@@ -29,16 +29,36 @@ scale_screens() {
     local left=$(((width - picture_width) / 2)) top=$(((height - picture_height) / 2))
     rm -rf "$work/expected"
     mkdir "$work/expected"
+    # -sample takes each target pixel from the source pixel under its
+    # centre; its offset, a hair over a half (ImageMagick takes a hair off),
+    # puts a centre that falls on the edge between two source pixels in the
+    # second, as the game does. A graphics picture smaller than 640x480 is
+    # mixed instead: -scale averages the pixels each target pixel covers,
+    # rounding its own way, so such screens match within a channel level or
+    # two.
+    local resize=(-define sample:offset=50.0001 -sample)
+    screens_fuzz=
+    if ((picture_width < 640)); then
+        resize=(-scale)
+        screens_fuzz=1%
+    fi
     for name in "${screens[@]}"; do
-        # -sample takes each target pixel from the source pixel under its
-        # centre; its offset, a hair over a half (ImageMagick takes a hair
-        # off), puts a centre that falls on the edge between two source
-        # pixels in the second, as the game does.
         convert -size "${width}x$height" xc:black \
-            \( "$work/headless/$name.png" -define sample:offset=50.0001 \
-            -sample "${picture_width}x$picture_height!" \) \
+            \( "$work/headless/$name.png" "${resize[@]}" "${picture_width}x$picture_height!" \) \
             -geometry "+$left+$top" -composite -colorspace sRGB -depth 8 "rgb:$work/expected/$name.rgb"
     done
+}
+
+# True when the window's picture in $work/actual.rgb is screen $1.
+shows_screen() {
+    if [[ -z $screens_fuzz ]]; then
+        cmp -s "$work/expected/$1.rgb" "$work/actual.rgb"
+        return
+    fi
+    local differing
+    differing=$(compare -metric AE -fuzz "$screens_fuzz" -size "${WIDTH}x$HEIGHT" -depth 8 \
+        "rgb:$work/expected/$1.rgb" "rgb:$work/actual.rgb" null: 2>&1) || true
+    [[ $differing == 0 ]]
 }
 
 # Waits up to a few seconds for the window to show screen $1 of the runner.
@@ -47,7 +67,7 @@ expect_screen() {
     for (( ; ; )); do
         kill -0 "$game_pid" 2>/dev/null || fail "at $scale the game ended before showing $name.png"
         if import -window "$window" -colorspace sRGB -depth 8 "rgb:$work/actual.rgb" 2>/dev/null &&
-            cmp -s "$work/expected/$name.rgb" "$work/actual.rgb"; then
+            shows_screen "$name"; then
             return 0
         fi
         ((SECONDS < deadline)) || break
@@ -59,7 +79,7 @@ expect_screen() {
     import -window "$window" -colorspace sRGB -depth 8 "$folder/$name-actual.png" ||
         fail "at $scale the window could not be captured for $name.png"
     local pixels area
-    pixels=$(compare -metric AE "$folder/$name-expected.png" "$folder/$name-actual.png" \
+    pixels=$(compare -metric AE ${screens_fuzz:+-fuzz "$screens_fuzz"} "$folder/$name-expected.png" "$folder/$name-actual.png" \
         "$folder/$name-diff.png" 2>&1 >/dev/null) || true
     area=$(convert "$folder/$name-expected.png" "$folder/$name-actual.png" -compose difference -composite \
         -format '%@' info: 2>/dev/null) || true

@@ -107,6 +107,8 @@ var xwordWords = (function () {
       return character === 'y' ? 'Saved. ' : 'Not saved. ';
     if (previous.scene === 'continue-prompt' && shown.scene === 'board')
       return character === 'c' ? 'Continued. ' : 'Renewed. ';
+    if (previous.scene === 'save-failed' && shown.scene === 'board')
+      return 'Back to the board. ';
     return '';
   }
 

@@ -63,7 +63,8 @@ public:
     // square it moves the cursor there as the arrow keys would; anywhere
     // else it does nothing.
     void pointerPress(screen::Pixel pixel);
-    // Asks "Want To Save?", saves on Y and goes on to the closing screens.
+    // Asks "Want To Save?", saves on Y and goes on to the closing screens;
+    // after a save that failed, play goes on until the next Esc.
     [[noreturn]] void savePrompt();
     // The closing screens, the lock states put back on the way, and the end.
     [[noreturn]] void closingScreens();
@@ -93,6 +94,7 @@ private:
     void typedLetter(std::string_view key);
     void drawPlayerLetter(std::string_view letter);
     bool continuePrompt(int savedCell);
+    bool saveGame();
     void placeCursorOnSavedCell(int savedCell);
 
     screen::Pc& pc_;

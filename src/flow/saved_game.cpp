@@ -5,8 +5,8 @@
 // cell order with character 255 for an empty cell, and the cursor's cell as a
 // number line (" 37 " for cell 37). A save replaces the file whole or not at
 // all: the lines go to a temporary file that only a successful close puts in
-// its place, so a failed save leaves the previous one exactly as it was, and
-// the player is told. A file that cannot be read as a save (missing, not a
+// its place, so a failed save leaves the previous one exactly as it was; the
+// player is told and plays on, the letters still on the board. A file that cannot be read as a save (missing, not a
 // regular file, too big, unreadable, empty) is no saved game.
 
 #include <array>
@@ -167,33 +167,42 @@ void Game::placeCursorOnSavedCell(int savedCell)
     placeCursor();
 }
 
+// Asks "Want To Save?" until the answer is N or a save that works; after a
+// failed one the player is told, and a key later plays on with the board as
+// it was before Esc, to make room and try again or to leave without saving.
 void Game::savePrompt()
 {
-    scene_ = screen::Scene::SavePrompt;
-    coverPanel(display_);
-    screen::printSegments(display_, kSavePrompt);
-
-    if (waitForAnswer(keyboard_, "Y", "N") == "Y") {
-        std::string record;
-        for (int k = 1; k <= puzzle::kCellCount; ++k) {
-            const std::string& contents = grid_.contents(k);
-            record += contents.empty() ? std::string(1, kEmptyMarker) : contents;
-        }
-        // Only a close that succeeds puts the new file in place; after any
-        // failed step the previous save is still there, untouched.
-        screen::FileChannel& files = pc_.files;
-        bool saved = files.open(kSaveFileName, 1, screen::FileMode::Output);
-        if (saved) {
-            saved = files.writeLine(1, record) && files.writeNumberLine(1, cursor_.currentCell());
-            saved = files.close(1) && saved;
-        }
-        if (!saved) {
-            scene_ = screen::Scene::SaveFailed;
-            screen::printSegments(display_, kSaveFailedNotice);
-            keyboard_.waitKey();
-        }
+    for (;;) {
+        scene_ = screen::Scene::SavePrompt;
+        coverPanel(display_);
+        screen::printSegments(display_, kSavePrompt);
+        if (waitForAnswer(keyboard_, "Y", "N") == "N" || saveGame())
+            break;
+        scene_ = screen::Scene::SaveFailed;
+        screen::printSegments(display_, kSaveFailedNotice);
+        keyboard_.waitKey();
+        scene_ = screen::Scene::Board;
+        advertising_.advertisingPanel();
+        mainLoop();
     }
     closingScreens();
+}
+
+// Writes the grid and the cursor's cell; true when the new file is in place.
+bool Game::saveGame()
+{
+    std::string record;
+    for (int k = 1; k <= puzzle::kCellCount; ++k) {
+        const std::string& contents = grid_.contents(k);
+        record += contents.empty() ? std::string(1, kEmptyMarker) : contents;
+    }
+    // Only a close that succeeds puts the new file in place; after any
+    // failed step the previous save is still there, untouched.
+    screen::FileChannel& files = pc_.files;
+    if (!files.open(kSaveFileName, 1, screen::FileMode::Output))
+        return false;
+    const bool written = files.writeLine(1, record) && files.writeNumberLine(1, cursor_.currentCell());
+    return files.close(1) && written;
 }
 
 }  // namespace xword::flow

@@ -20,7 +20,9 @@ std::string usageText()
            "       xword11 --help | --version\n"
            "\n"
            "  --fullscreen     start in full screen (Alt+Enter toggles it)\n"
-           "  --save-dir DIR   keep the saved game, xword11.sav, in DIR\n"
+           "  --save-dir DIR   keep the saved game, xword11.sav, in DIR instead of the data\n"
+           "                   folder, $XDG_DATA_HOME/xword11 (~/.local/share/xword11), or\n"
+           "                   of the current directory when a save is already there\n"
            "  --help           show this text and where the saved game goes\n"
            "  --version        show the version\n";
 }
@@ -37,7 +39,9 @@ Launch parseCommandLine(const std::vector<std::string_view>& arguments)
         } else if (argument == "--fullscreen") {
             launch.fullScreen = true;
         } else if (argument == "--save-dir") {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+            // A value that looks like an option is a forgotten folder; a
+            // folder whose name starts with "-" can be given as ./-name.
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with('-'))
                 return badUsage("--save-dir needs a folder");
             launch.saveDirectory = std::filesystem::path(arguments[++i]);
         } else {
@@ -51,7 +55,7 @@ SaveLocation chooseSaveLocation(const SaveSituation& situation)
 {
     if (situation.saveDirectoryOption)
         return {*situation.saveDirectoryOption, false};
-    if (situation.saveInCurrentDirectory || (situation.startedFromTerminal && situation.currentDirectoryWritable))
+    if (situation.saveInCurrentDirectory)
         return {".", false};
     // A relative $XDG_DATA_HOME counts as unset.
     const std::filesystem::path dataHome = situation.xdgDataHome;

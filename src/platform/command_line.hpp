@@ -34,8 +34,6 @@ std::string usageText();
 // What the choice of the save's folder depends on.
 struct SaveSituation {
     std::optional<std::filesystem::path> saveDirectoryOption;  // --save-dir
-    bool startedFromTerminal = false;  // standard input, output or error is a terminal
-    bool currentDirectoryWritable = false;
     bool saveInCurrentDirectory = false;  // xword11.sav exists there
     std::string xdgDataHome;              // $XDG_DATA_HOME, "" when unset
     std::string home;                     // $HOME, "" when unset
@@ -50,11 +48,11 @@ struct SaveLocation {
     bool dataFolder = false;
 };
 
-// --save-dir always wins. A game started from a terminal in a writable
-// directory, or where a save already is, keeps its current directory;
-// otherwise (started from a desktop menu, in the home folder or in "/") the
-// save goes to the player's data folder, $XDG_DATA_HOME/xword11 (by default
-// ~/.local/share/xword11). Without a home at all it stays where it is.
+// --save-dir always wins. A save already in the current directory is kept
+// there, wherever the game is started from; otherwise, from a terminal or a
+// desktop menu alike, the save goes to the player's data folder,
+// $XDG_DATA_HOME/xword11 (by default ~/.local/share/xword11). Without a
+// home at all it stays where it is.
 SaveLocation chooseSaveLocation(const SaveSituation& situation);
 
 }  // namespace xword::platform

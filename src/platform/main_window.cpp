@@ -3,21 +3,21 @@
 //   xword11 [--fullscreen] [--save-dir DIR]
 //   xword11 --help | --version
 //
-// Exit code: the game's (0); 1 when there is no display or no folder for
-// the saved game; 2 for a bad command line.
+// Exit code: the game's (0); 1 when there is no display; 2 for a bad
+// command line. A folder for the saved game that cannot be used is said on
+// standard error, and the game plays with saves that fail.
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "flow/run.hpp"
 #include "platform/command_line.hpp"
+#include "platform/save_folder.hpp"
 #include "platform/sdl_host.hpp"
 
 #ifndef XWORD_VERSION
@@ -40,8 +40,6 @@ xword::platform::SaveLocation saveLocation(const xword::platform::Launch& launch
     std::error_code error;
     return xword::platform::chooseSaveLocation({
         .saveDirectoryOption = launch.saveDirectory,
-        .startedFromTerminal = isatty(0) || isatty(1) || isatty(2),
-        .currentDirectoryWritable = access(".", W_OK) == 0,
         .saveInCurrentDirectory = std::filesystem::exists(std::filesystem::symlink_status("xword11.sav", error)),
         .xdgDataHome = environment("XDG_DATA_HOME"),
         .home = environment("HOME"),
@@ -75,13 +73,10 @@ int main(int argc, char** argv)
     }
 
     // The game reads and writes its save in its current directory.
-    std::error_code error;
-    std::filesystem::create_directories(location.directory, error);
-    if (chdir(location.directory.c_str()) != 0) {
-        std::fprintf(stderr, "xword11: cannot keep the saved game in %s: %s\n", location.directory.c_str(),
-                     std::strerror(errno));
-        return 1;
-    }
+    const xword::platform::SaveFolder folder = xword::platform::enterSaveFolder(location);
+    if (folder.error != 0)
+        std::fprintf(stderr, "xword11: %s\n", folder.problem.c_str());
+    xword::platform::RefusingFileSystem unusableFolder(folder.error);
 
     using xword::platform::WindowStart;
     xword::platform::SdlHostResult opened =
@@ -93,7 +88,15 @@ int main(int argc, char** argv)
     xword::platform::SdlHost& host = *opened.host;
     // The game's keyboard status byte starts from the keyboard's own locks,
     // which the window passes on as it gains the keyboard focus.
-    const int exitCode = xword::flow::runGame(host).exitCode;
+    xword::flow::RunOptions options;
+    if (folder.error != 0)
+        options.fileSystem = &unusableFolder;
+    const int exitCode = xword::flow::runGame(host, options).exitCode;
     host.keepLastScreenUntilKey();
-    return exitCode;
+    // The desktop takes the window down with the process. Taken down first,
+    // it can be gone before a wake-up SDL sent it over a second connection
+    // reaches the X server, and the error that comes back on closing that
+    // connection ends the program with 1.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "screen/palette.hpp"
+
 namespace xword::platform {
 
 namespace {
@@ -70,6 +72,55 @@ void makeTables(int frameLength, int outputLength, std::vector<int>& source, std
             std::min(first[static_cast<std::size_t>(position)], first[static_cast<std::size_t>(position) + 1]);
 }
 
+// The taps of each output position: the frame positions it covers and their
+// weights. Scaled up, an output position takes the frame position under its
+// centre whole. Scaled down, output position i covers [i * F, (i + 1) * F)
+// and frame position s covers [s * O, (s + 1) * O), in units of 1/O of a
+// frame position (F and O the frame's and the output's lengths): a frame
+// position weighs as much of it as lies in the output position, and the
+// weights add up to F.
+void makeTaps(int frameLength, int outputLength, const std::vector<int>& source, const std::vector<int>& first,
+              ScaleTaps& taps)
+{
+    taps.start.assign(1, 0);
+    taps.taps.clear();
+    if (outputLength >= frameLength) {
+        for (int i = 0; i < outputLength; ++i) {
+            taps.taps.push_back({source[static_cast<std::size_t>(i)], frameLength});
+            taps.start.push_back(static_cast<int>(taps.taps.size()));
+        }
+        taps.first = first;
+        taps.end = first;
+        return;
+    }
+    const long long frame = frameLength;
+    const long long output = outputLength;
+    for (long long i = 0; i < output; ++i) {
+        const long long begin = i * frame;
+        const long long end = (i + 1) * frame;
+        for (long long s = begin / output; s * output < end; ++s) {
+            const long long weight = std::min((s + 1) * output, end) - std::max(s * output, begin);
+            taps.taps.push_back({static_cast<int>(s), static_cast<int>(weight)});
+        }
+        taps.start.push_back(static_cast<int>(taps.taps.size()));
+    }
+    taps.first.resize(static_cast<std::size_t>(frameLength) + 1);
+    taps.end.resize(static_cast<std::size_t>(frameLength) + 1);
+    for (long long s = 0; s <= frame; ++s) {
+        taps.first[static_cast<std::size_t>(s)] = static_cast<int>(s * output / frame);
+        taps.end[static_cast<std::size_t>(s)] = static_cast<int>((s * output + frame - 1) / frame);
+    }
+}
+
+// A colour of 8-bit channels as a pixel value of the output's format.
+std::uint32_t mixedPixel(const OutputColours& colours, const std::array<std::uint32_t, 3>& rgb)
+{
+    std::uint32_t value = colours.opaque;
+    for (std::size_t channel = 0; channel < 3; ++channel)
+        value |= (rgb[channel] >> colours.channels[channel].loss) << colours.channels[channel].shift;
+    return value;
+}
+
 }  // namespace
 
 void PictureScaler::layOut(int frameWidthPx, int frameHeightPx, int outputWidthPx, int outputHeightPx)
@@ -84,6 +135,8 @@ void PictureScaler::layOut(int frameWidthPx, int frameHeightPx, int outputWidthP
     area_ = screen::pictureArea(outputWidthPx, outputHeightPx);
     makeTables(frameWidthPx, area_.widthPx, sourceColumn_, firstColumn_);
     makeTables(frameHeightPx, area_.heightPx, sourceRow_, firstRow_);
+    makeTaps(frameWidthPx, area_.widthPx, sourceColumn_, firstColumn_, columnTaps_);
+    makeTaps(frameHeightPx, area_.heightPx, sourceRow_, firstRow_, rowTaps_);
 }
 
 void PictureScaler::drawWhole(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output)
@@ -126,6 +179,16 @@ std::span<const screen::FrameRect> PictureScaler::drawChanged(const screen::Fram
 screen::FrameRect PictureScaler::drawPart(const screen::Frame& frame, const OutputColours& colours,
                                           const OutputPicture& output, int x0, int y0, int x1, int y1)
 {
+    if (colours.hasChannels && (area_.widthPx < frame.widthPx || area_.heightPx < frame.heightPx)) {
+        const int outX0 = columnTaps_.first[static_cast<std::size_t>(x0)];
+        const int outX1 = columnTaps_.end[static_cast<std::size_t>(x1)];
+        const int outY0 = rowTaps_.first[static_cast<std::size_t>(y0)];
+        const int outY1 = rowTaps_.end[static_cast<std::size_t>(y1)];
+        if (outX0 >= outX1 || outY0 >= outY1)
+            return {};
+        drawMixed(frame, colours, output, outX0, outY0, outX1, outY1);
+        return {area_.xPx + outX0, area_.yPx + outY0, outX1 - outX0, outY1 - outY0};
+    }
     const int outX0 = firstColumn_[static_cast<std::size_t>(x0)];
     const int outX1 = firstColumn_[static_cast<std::size_t>(x1)];
     const int outY0 = firstRow_[static_cast<std::size_t>(y0)];
@@ -155,6 +218,41 @@ screen::FrameRect PictureScaler::drawPart(const screen::Frame& frame, const Outp
         previous = out;
     }
     return {area_.xPx + outX0, area_.yPx + outY0, count, outY1 - outY0};
+}
+
+// Each output pixel the mean of the frame pixels under it, weighted by the
+// product of its column's and its row's taps.
+void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
+                              int outX0, int outY0, int outX1, int outY1) const
+{
+    const std::uint32_t total = static_cast<std::uint32_t>(frame.widthPx) * static_cast<std::uint32_t>(frame.heightPx);
+    for (int y = outY0; y < outY1; ++y) {
+        std::uint8_t* row = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
+                            static_cast<std::ptrdiff_t>(area_.xPx) * output.bytesPerPixel;
+        const auto rowTap = [&](int i) { return rowTaps_.taps[static_cast<std::size_t>(i)]; };
+        const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
+        const int rowEnd = rowTaps_.start[static_cast<std::size_t>(y) + 1];
+        for (int x = outX0; x < outX1; ++x) {
+            std::array<std::uint32_t, 3> sum{};
+            const int columnBegin = columnTaps_.start[static_cast<std::size_t>(x)];
+            const int columnEnd = columnTaps_.start[static_cast<std::size_t>(x) + 1];
+            for (int r = rowBegin; r < rowEnd; ++r) {
+                const ScaleTap vertical = rowTap(r);
+                const std::uint8_t* source = frame.pixels.data() + static_cast<std::ptrdiff_t>(vertical.source) * frame.widthPx;
+                for (int c = columnBegin; c < columnEnd; ++c) {
+                    const ScaleTap horizontal = columnTaps_.taps[static_cast<std::size_t>(c)];
+                    const std::uint32_t weight = static_cast<std::uint32_t>(vertical.weight * horizontal.weight);
+                    const std::uint32_t rgb = screen::kPalette[source[horizontal.source] & 0x0F];
+                    sum[0] += weight * ((rgb >> 16) & 0xFF);
+                    sum[1] += weight * ((rgb >> 8) & 0xFF);
+                    sum[2] += weight * (rgb & 0xFF);
+                }
+            }
+            for (std::uint32_t& channel : sum)
+                channel = (channel + total / 2) / total;
+            storePixel(row + x * output.bytesPerPixel, mixedPixel(colours, sum), output.bytesPerPixel);
+        }
+    }
 }
 
 }  // namespace xword::platform

@@ -1,14 +1,22 @@
 #pragma once
-// Draws frames into a host's output picture: each frame pixel scaled up (or
-// down) nearest-neighbour into the largest 4:3 area in the middle of the
-// output (screen/picture_area.hpp), the rest of the output black.
+// Draws frames into a host's output picture: scaled into the largest 4:3
+// area in the middle of the output (screen/picture_area.hpp), the rest of
+// the output black. Scaled up the picture stays sharp (nearest-neighbour);
+// scaled down, each output pixel mixes the frame pixels it covers, so that
+// one-pixel lines and letters do not drop out of a small window.
 //
 // Units and invariants:
-// - Output pixels count from the output's top-left corner; an output pixel
-//   (x, y) of the area shows the frame pixel under its centre:
+// - Output pixels count from the output's top-left corner. Along an axis
+//   where the area has at least as many pixels as the frame, an output pixel
+//   x of the area shows the frame pixel under its centre:
 //   column floor((x - area.x + 1/2) * frameWidth / area.width), and the same
 //   for rows. At a whole multiple of the frame's size every frame pixel is a
 //   square of output pixels.
+// - Along an axis where the area has fewer pixels than the frame, output
+//   pixel x covers the frame's columns from x * frameWidth / area.width to
+//   (x + 1) * frameWidth / area.width, and each frame column counts with
+//   the length of it that lies there. The colour is the mean of the frame
+//   pixels' colours by those weights, rounded, in each 8-bit channel.
 // - Drawing the changed rectangles of a frame into an output that showed
 //   the frame before it leaves the output as drawing the whole frame would.
 // - The scaler keeps no pixels: only the tables of which output columns and
@@ -35,11 +43,40 @@ struct OutputPicture {
     int bytesPerPixel = 4;
 };
 
+// One colour channel of the output's format: its 8 bits shifted right by
+// `loss`, then left by `shift`.
+struct OutputChannel {
+    int shift = 0;
+    int loss = 0;
+};
+
 // The 16 colours and black as pixel values of the output's format, in its
-// low bytes.
+// low bytes, and how the format holds any other colour, for the colours a
+// picture scaled down mixes. A format without channels (a palette of its
+// own) is scaled nearest-neighbour both ways.
 struct OutputColours {
     std::array<std::uint32_t, 16> palette{};
     std::uint32_t black = 0;
+    bool hasChannels = true;
+    std::array<OutputChannel, 3> channels{{{16, 0}, {8, 0}, {0, 0}}};  // red, green, blue
+    std::uint32_t opaque = 0;  // the alpha bits of a colour, when the format has them
+};
+
+// Along one axis of a mixed picture: the frame positions each output
+// position covers, as spans of `taps` (frame position, weight), the weights
+// of each output position adding up to the frame's length along the axis
+// (one tap where the axis is scaled up); and for each frame position (and
+// one past the last) the first output position that covers it or one after
+// it, and the end of those that cover the frame positions before it.
+struct ScaleTap {
+    int source = 0;
+    int weight = 0;
+};
+struct ScaleTaps {
+    std::vector<int> start;  // one per output position, and one past
+    std::vector<ScaleTap> taps;
+    std::vector<int> first;
+    std::vector<int> end;
 };
 
 class PictureScaler {
@@ -61,19 +98,27 @@ private:
     screen::FrameRect drawPart(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
                                int x0, int y0, int x1, int y1);
 
+    // The part of the area that shows frame pixels x0..x1-1 and y0..y1-1
+    // mixed, each output pixel from all the frame pixels it covers.
+    void drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output, int outX0,
+                   int outY0, int outX1, int outY1) const;
+
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
     int outputWidthPx_ = 0;
     int outputHeightPx_ = 0;
     screen::PictureArea area_;
     // For each output column and row of the area, the frame column or row
-    // it shows.
+    // under its centre.
     std::vector<int> sourceColumn_;
     std::vector<int> sourceRow_;
     // For each frame column and row (and one past the last), the first
     // output column or row of the area that shows it or one after it.
     std::vector<int> firstColumn_;
     std::vector<int> firstRow_;
+    // The same for a mixed picture.
+    ScaleTaps columnTaps_;
+    ScaleTaps rowTaps_;
     std::vector<screen::FrameRect> drawn_;
 };
 

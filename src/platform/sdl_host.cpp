@@ -28,6 +28,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kWindowTitle = "QUORBELLA Crossword - Puzzle #11";
 constexpr int kScreenWidthPx = 640;
 constexpr int kScreenHeightPx = 480;
+// Half the picture each way: the grid's lines and letters still show.
+constexpr int kMinimumWidthPx = 320;
+constexpr int kMinimumHeightPx = 240;
 
 // How long a wait with no deadline sleeps when the desktop's event queue
 // cannot be waited on, before it tries again.
@@ -200,7 +203,7 @@ std::optional<std::string> SdlHost::open(WindowStart start)
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
-    SDL_SetWindowMinimumSize(window_, kScreenWidthPx / 4, kScreenHeightPx / 4);
+    SDL_SetWindowMinimumSize(window_, kMinimumWidthPx, kMinimumHeightPx);
 
     if (!SDL_GetWindowSurface(window_))
         return sdlError();
@@ -208,11 +211,11 @@ std::optional<std::string> SdlHost::open(WindowStart start)
     return std::nullopt;
 }
 
-bool SdlHost::outputPicture(OutputPicture& picture)
+std::optional<OutputPicture> SdlHost::outputPicture()
 {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || surface->w <= 0 || surface->h <= 0)
-        return false;
+        return std::nullopt;
     const SDL_PixelFormat* format = surface->format;
     if (format->format != coloursFormat_) {
         for (std::size_t index = 0; index < colours_.palette.size(); ++index) {
@@ -221,14 +224,18 @@ bool SdlHost::outputPicture(OutputPicture& picture)
                                                  static_cast<Uint8>(rgb));
         }
         colours_.black = SDL_MapRGB(format, 0, 0, 0);
+        // The colours a picture scaled down mixes, in the surface's channels.
+        colours_.hasChannels = !SDL_ISPIXELFORMAT_INDEXED(format->format) && format->BytesPerPixel >= 2;
+        colours_.channels = {{{format->Rshift, format->Rloss}, {format->Gshift, format->Gloss},
+                              {format->Bshift, format->Bloss}}};
+        colours_.opaque = format->Amask;
         coloursFormat_ = format->format;
     }
-    picture = {.pixels = static_cast<std::uint8_t*>(surface->pixels),
-               .pitchBytes = surface->pitch,
-               .widthPx = surface->w,
-               .heightPx = surface->h,
-               .bytesPerPixel = format->BytesPerPixel};
-    return true;
+    return OutputPicture{.pixels = static_cast<std::uint8_t*>(surface->pixels),
+                         .pitchBytes = surface->pitch,
+                         .widthPx = surface->w,
+                         .heightPx = surface->h,
+                         .bytesPerPixel = format->BytesPerPixel};
 }
 
 // Keeps the frame and draws what changed. Until the window is shown, and
@@ -257,15 +264,15 @@ void SdlHost::present(const screen::Frame& frame)
         show();
         return;
     }
-    OutputPicture picture;
-    if (!outputPicture(picture))
+    const std::optional<OutputPicture> picture = outputPicture();
+    if (!picture)
         return;
-    if (!showsFrame(picture)) {
+    if (!showsFrame(*picture)) {
         redraw();
         return;
     }
     updateRectangles_.clear();
-    for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, colours_, picture))
+    for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, colours_, *picture))
         updateRectangles_.push_back({drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
     if (!updateRectangles_.empty() &&
         SDL_UpdateWindowSurfaceRects(window_, updateRectangles_.data(), static_cast<int>(updateRectangles_.size())) != 0)
@@ -280,7 +287,7 @@ bool SdlHost::showsFrame(const OutputPicture& picture) const
            picture.heightPx == drawnHeightPx_;
 }
 
-void SdlHost::drawWhole(const OutputPicture& picture)
+void SdlHost::drawWhole(OutputPicture picture)
 {
     const screen::FrameRect whole{0, 0, frameWidthPx_, frameHeightPx_};
     const screen::Frame frame{frameWidthPx_, frameHeightPx_, frame_, {&whole, 1}};
@@ -296,11 +303,13 @@ void SdlHost::drawWhole(const OutputPicture& picture)
 void SdlHost::redraw()
 {
     redrawPending_ = false;
-    OutputPicture picture;
-    if (!shown_ || frameHeightPx_ == 0 || !outputPicture(picture))
+    if (!shown_ || frameHeightPx_ == 0)
         return;
-    if (!showsFrame(picture))
-        drawWhole(picture);
+    const std::optional<OutputPicture> picture = outputPicture();
+    if (!picture)
+        return;
+    if (!showsFrame(*picture))
+        drawWhole(*picture);
     SDL_UpdateWindowSurface(window_);
 }
 
@@ -308,19 +317,24 @@ void SdlHost::redraw()
 // another size by then, and a surface of that size to draw into again.
 void SdlHost::show()
 {
-    OutputPicture picture;
-    if (outputPicture(picture))
-        drawWhole(picture);
+    if (const std::optional<OutputPicture> picture = outputPicture())
+        drawWhole(*picture);
     SDL_ShowWindow(window_);
     shown_ = true;
     redraw();
 }
 
+// A window maximised before full screen is maximised again after it.
 void SdlHost::toggleFullScreen()
 {
-    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    const bool fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullScreen)
+        maximisedBeforeFullScreen_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
     if (SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         return;
+    if (fullScreen && maximisedBeforeFullScreen_)
+        SDL_MaximizeWindow(window_);
     SDL_ShowCursor(fullScreen ? SDL_ENABLE : SDL_DISABLE);
     redraw();
 }
@@ -422,11 +436,11 @@ void SdlHost::wait(screen::TimePoint deadline, screen::Wake wake)
 // coordinates.
 void SdlHost::pointerPressAt(double xFraction, double yFraction)
 {
-    OutputPicture picture;
-    if (!outputPicture(picture))
+    const std::optional<OutputPicture> picture = outputPicture();
+    if (!picture)
         return;
-    const int outputWidthPx = picture.widthPx;
-    const int outputHeightPx = picture.heightPx;
+    const int outputWidthPx = picture->widthPx;
+    const int outputHeightPx = picture->heightPx;
     const std::optional<screen::Pixel> pixel =
         screen::framePixelAt(xFraction * outputWidthPx, yFraction * outputHeightPx, outputWidthPx, outputHeightPx,
                              frameWidthPx_, frameHeightPx_);
@@ -495,31 +509,64 @@ void SdlHost::handle(const SDL_Event& event)
 void SdlKeyTranslator::translate(const SDL_Event& event, std::deque<HostKey>& keys)
 {
     if (event.type == SDL_KEYDOWN) {
-        const SDL_Keysym& keysym = event.key.keysym;
-        shift_ = (keysym.mod & KMOD_SHIFT) != 0;
-        textConsumed_ = true;
-        if ((keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0)
-            return;
-        const std::optional<HostKeyCode> code = namedKey(keysym.scancode);
-        if (!code) {
-            // A printable key: what it types comes as text.
-            textConsumed_ = false;
-            return;
-        }
-        // A lock key held down does not toggle its lock again and again.
-        if (isLockKey(*code) && event.key.repeat != 0)
-            return;
-        keys.push_back(HostKey{.code = *code, .shift = shift_});
+        keyDown(event, keys);
         return;
     }
-    if (event.type == SDL_TEXTINPUT) {
-        if (textConsumed_) {
-            textConsumed_ = false;
-            return;
-        }
-        for (const std::uint8_t character : cp437FromUtf8(event.text.text))
-            keys.push_back(HostKey{.code = HostKeyCode::Character, .character = character, .shift = shift_});
+    // A letter key's text comes before the key goes up, if at all.
+    if (event.type == SDL_KEYUP && event.key.keysym.scancode == letterScancode_) {
+        typeMissingLetter(keys);
+        return;
     }
+    if (event.type != SDL_TEXTINPUT)
+        return;
+    if (textConsumed_) {
+        textConsumed_ = false;
+        return;
+    }
+    const std::vector<std::uint8_t> characters = cp437FromUtf8(event.text.text);
+    // Text of which the code page has nothing leaves the key's letter to be
+    // typed as the key goes up.
+    if (!characters.empty())
+        letterWithoutText_ = 0;
+    for (const std::uint8_t character : characters)
+        keys.push_back(HostKey{.code = HostKeyCode::Character, .character = character, .shift = shift_});
+}
+
+void SdlKeyTranslator::keyDown(const SDL_Event& event, std::deque<HostKey>& keys)
+{
+    typeMissingLetter(keys);
+    const SDL_Keysym& keysym = event.key.keysym;
+    shift_ = (keysym.mod & KMOD_SHIFT) != 0;
+    textConsumed_ = true;
+    if ((keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0)
+        return;
+    const std::optional<HostKeyCode> code = namedKey(keysym.scancode);
+    if (!code) {
+        // A printable key: what it types comes as text. With AltGr held the
+        // key means another character than its letter.
+        textConsumed_ = false;
+        if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z && (keysym.mod & KMOD_MODE) == 0) {
+            const int letter = shift_ ? keysym.sym - SDLK_a + 'A' : keysym.sym;
+            letterWithoutText_ = static_cast<std::uint8_t>(letter);
+            letterScancode_ = keysym.scancode;
+        }
+        return;
+    }
+    // A lock key held down does not toggle its lock again and again.
+    if (isLockKey(*code) && event.key.repeat != 0)
+        return;
+    keys.push_back(HostKey{.code = *code, .shift = shift_});
+}
+
+void SdlKeyTranslator::typeMissingLetter(std::deque<HostKey>& keys)
+{
+    if (letterWithoutText_ == 0)
+        return;
+    keys.push_back(HostKey{.code = HostKeyCode::Character, .character = letterWithoutText_, .shift = shift_});
+    letterWithoutText_ = 0;
+    letterScancode_ = 0;
+    // Text that comes late for it is not a second key.
+    textConsumed_ = true;
 }
 
 SdlHostResult createSdlHost(WindowStart start)

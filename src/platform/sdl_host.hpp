@@ -27,18 +27,28 @@ namespace xword::platform {
 // function and keypad keys, Esc, Enter, ...) are taken from their key-down
 // events. The text event a named key also produces (a keypad digit types
 // its digit) is dropped, and so is everything pressed with Ctrl, Alt or the
-// system key held.
+// system key held. A letter key that gives no text, or none the code page
+// has (after a dead key it does not combine with, or combines into a letter
+// the code page lacks), types the letter the layout puts on the key.
 class SdlKeyTranslator {
 public:
     // Appends the key presses that `event` gives to `keys`.
     void translate(const SDL_Event& event, std::deque<screen::HostKey>& keys);
 
 private:
+    void keyDown(const SDL_Event& event, std::deque<screen::HostKey>& keys);
+    // Types the letter of the last key down if no text came for it.
+    void typeMissingLetter(std::deque<screen::HostKey>& keys);
+
     // The last key down gave its key already, or gave nothing on purpose,
     // so the text it produces is not a second key.
     bool textConsumed_ = false;
     // Shift was held on the last key down, whose text may follow.
     bool shift_ = false;
+    // The letter of the last key down, in code page 437, until its text
+    // comes; 0 for a key that is not a letter or whose text came.
+    std::uint8_t letterWithoutText_ = 0;
+    int letterScancode_ = 0;
 };
 
 enum class WindowStart { Window, FullScreen };
@@ -80,13 +90,15 @@ public:
 private:
     void handleQueuedEvents();
     void handle(const SDL_Event& event);
-    // The window's surface as the scaler draws into it; false when the
+    // The window's surface as the scaler draws into it; nothing when the
     // desktop gives none.
-    bool outputPicture(OutputPicture& picture);
+    std::optional<OutputPicture> outputPicture();
     // True when the surface holds the frame, drawn there before.
     bool showsFrame(const OutputPicture& picture) const;
-    // Draws all of the frame into the surface.
-    void drawWhole(const OutputPicture& picture);
+    // Draws all of the frame into the surface. The picture comes by value:
+    // a reference makes g++ 12 warn, wrongly, of a dangling pointer under
+    // Debian's hardening flags.
+    void drawWhole(OutputPicture picture);
     // Draws the whole window again and sends it to the desktop.
     void redraw();
     // Shows the window, the first frame drawn into it already.
@@ -100,6 +112,8 @@ private:
     bool shown_ = false;
     bool locksSent_ = false;
     bool redrawPending_ = false;
+    // The window was maximised when it went full screen.
+    bool maximisedBeforeFullScreen_ = false;
 
     // The frame on display, kept to draw it again: colour indexes.
     std::vector<std::uint8_t> frame_;

@@ -4,13 +4,25 @@
 
 namespace xword::puzzle {
 
+namespace {
+
+// The pen command that sets a scale.
+std::string scaleCommand(int scale)
+{
+    std::string command = "s";
+    command += std::to_string(scale);
+    return command;
+}
+
+}  // namespace
+
 void drawLogo(screen::Display& display, const LogoPlacement& placement)
 {
     // The X's pen is placed in the foreground colour, where the X covers it.
     display.plotPoint(placement.xStart);
-    display.drawPen("s" + std::to_string(placement.xScale));
+    display.drawPen(scaleCommand(placement.xScale));
     display.drawPen(kLogoX);
-    display.drawPen("s" + std::to_string(placement.wordScale));
+    display.drawPen(scaleCommand(placement.wordScale));
 
     const auto placePen = [&](std::size_t letter) {
         display.plotPoint({placement.letterX[letter], placement.baseLine}, placement.groundColour);

@@ -123,11 +123,12 @@ bool FileChannel::open(std::string_view name, int channel, FileMode mode)
             continue;
         if (fd < 0)
             return trap_.fail(errorFromErrno(errno, mode));
-        // The new file replaces the old one with the old one's permissions;
-        // a first save gets the default ones.
+        // The new file replaces the old one with the old one's permissions,
+        // but can always be read back and written again by its owner; a
+        // first save gets the default ones.
         struct stat previous {};
         if (fs_->stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode))
-            fs_->fchmod(fd, previous.st_mode & 0777);
+            fs_->fchmod(fd, (previous.st_mode & 0777) | S_IRUSR | S_IWUSR);
         outputFd_ = fd;
         outputFailed_ = false;
         outputError_ = 0;

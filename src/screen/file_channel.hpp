@@ -5,7 +5,8 @@
 // Input reads a regular file of at most kMaxInputBytes. Output never touches
 // the named file until the channel is closed: the lines go to a fresh
 // temporary file beside it (created exclusively, never through a link), which
-// close flushes to disk and renames over the name. A failed step removes the
+// close flushes to disk and renames over the name; it has the old file's
+// permissions, and its owner's read and write bits. A failed step removes the
 // temporary file and leaves the old file exactly as it was; close then reports
 // the failure too, so a successful close means the file was replaced whole.
 //

@@ -14,7 +14,7 @@ continue           | from play-and-save       |                   | ENTER X C LE
 renew              | from play-and-save       |                   | ENTER R RIGHT b ESC Y ENTER
 save-empty-grid    |                          |                   | ENTER DOWN ESC Y ENTER
 resume-empty-grid  | from save-empty-grid     |                   | ENTER RIGHT RIGHT ESC N ENTER
-save-failed        | mkdir -p xword11.sav/in  |                   | ENTER A RIGHT B ESC Y ENTER ENTER
+save-failed        | mkdir -p xword11.sav/in  |                   | ENTER A RIGHT B ESC Y ENTER ESC N ENTER
 keys-run-out       |                          |                   | ENTER A RIGHT
 quit-at-title-end  |                          |                   | ESC
 locks-on           |                          | --status-byte 0x60 | ENTER KP6 a NUMLOCK KP6 KP8 CAPSLOCK b ESC N ENTER
