@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_screen.hpp"
@@ -62,6 +64,48 @@ const std::vector<std::vector<NumberAt>> kNumbersAtX = {
 
 // The base line (logical y) of each row's clue numbers.
 const int kNumberBaseY[] = {25, 48, 72, 96, 120, 144, 168, 192, 217, 241, 265, 289, 313};
+
+// The ten digits as their glyphs' pen moves draw them at scale 4, written
+// out pixel by pixel: 7 rows from the top of the figure down to its base
+// line, 5 columns from the digit's start on; '#' is ink.
+//        0     1     2     3     4     5     6     7     8     9
+const std::array<std::string_view, 7> kDigitsPicture = {
+    ".##.. .#... .##.. .##.. ...#. ####. .##.. ####. .##.. .##..",
+    "#..#. ##... #..#. #..#. ..##. #.... #.... ...#. #..#. #..#.",
+    "#..#. .#... #..#. ...#. .#.#. ###.. #.... ..#.. #..#. #..#.",
+    "#..#. .#... ..#.. .##.. ##### ...#. ###.. .#... .##.. .###.",
+    "#..#. .#... .#... ...#. ...#. ...#. #..#. #.... #..#. ...#.",
+    "#..#. .#... #.... #..#. ...#. #..#. #..#. #.... #..#. #..#.",
+    ".##.. ###.. ####. .##.. ..### .##.. .##.. #.... .##.. .##..",
+};
+
+// How far a digit moves the pen on: its ink and one blank column.
+int digitAdvance(int digit)
+{
+    return digit == 1 ? 4 : digit == 4 ? 6 : 5;
+}
+
+// The ink of every clue number of a grid row, from the digits written out,
+// each number at its own x on the row's base line.
+PixelSet writtenOutNumberInk(int row)
+{
+    const int base = boardRow(kNumberBaseY[row]);
+    PixelSet ink;
+    for (const NumberAt& number : kNumbersAtX[static_cast<std::size_t>(row)]) {
+        int x = number.x;
+        for (const char digitCharacter : std::to_string(number.number)) {
+            const int digit = digitCharacter - '0';
+            for (int line = 0; line < 7; ++line) {
+                for (int column = 0; column < 5; ++column) {
+                    if (kDigitsPicture[static_cast<std::size_t>(line)][static_cast<std::size_t>(6 * digit + column)] == '#')
+                        ink.insert({x + column, base - 6 + line});
+                }
+            }
+            x += digitAdvance(digit);
+        }
+    }
+    return ink;
+}
 
 // The ink of one row's clue-number string drawn alone on the grey board
 // viewport from its start point.
@@ -122,6 +166,7 @@ TEST(ClueNumberStrings, EachNumberStartsAtItsColumn)
 {
     for (int row = 0; row < puzzle::kGridSize; ++row) {
         const PixelSet ink = isolatedNumberInk(row);
+        EXPECT_EQ(ink, writtenOutNumberInk(row)) << "row " << row;
         const auto groups = inkGroups(ink);
         const auto& expected = kNumbersAtX[static_cast<std::size_t>(row)];
         ASSERT_EQ(groups.size(), expected.size()) << "row " << row;
@@ -144,7 +189,7 @@ TEST(BoardScreen, GridAreaIsExactlyTheBoardGeometry)
     BoardOnly board;
     PixelSet numbers;
     for (int row = 0; row < puzzle::kGridSize; ++row) {
-        const PixelSet ink = isolatedNumberInk(row);
+        const PixelSet ink = writtenOutNumberInk(row);
         numbers.insert(ink.begin(), ink.end());
     }
 

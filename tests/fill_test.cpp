@@ -56,13 +56,17 @@ TEST_F(FillTest, TheViewportEdgeStopsTheFill)
 
 TEST_F(FillTest, SpreadsOnlyToSideNeighboursNotAcrossCorners)
 {
-    // Two red squares touching at a corner only: the fill of one stays in it.
-    display.drawLine({10, 10}, {20, 20}, kRed, Shape::Box);
-    display.drawLine({20, 20}, {30, 30}, kRed, Shape::Box);
-    display.floodFill({15, 15}, kRed, kRed);
-    EXPECT_EQ(display.pixel(25, 25), 0);
-    EXPECT_EQ(display.pixel(15, 15), kRed);
-    EXPECT_EQ(display.pixel(5, 5), 0);
+    // Two black squares cut out of red, (11,11)-(19,19) and (20,20)-(28,28):
+    // the pixels (19,19) and (20,20) touch at a corner only, with red at
+    // (20,19) and (19,20). The fill of one square stays in it.
+    display.drawLine({0, 0}, {40, 40}, kRed, Shape::FilledBox);
+    display.drawLine({11, 11}, {19, 19}, kBlack, Shape::FilledBox);
+    display.drawLine({20, 20}, {28, 28}, kBlack, Shape::FilledBox);
+    display.floodFill({15, 15}, kGreen, kRed);
+    EXPECT_EQ(testing::pixelsOfColour(display, kGreen).size(), 9u * 9u);
+    EXPECT_EQ(display.pixel(19, 19), kGreen);
+    EXPECT_EQ(display.pixel(20, 20), kBlack);
+    EXPECT_EQ(testing::pixelsOfColour(display, kBlack).size(), 640u * 480u - 41u * 41u + 9u * 9u);
 }
 
 TEST_F(FillTest, ARunThatDidNotChangeSpreadsNoFurther)

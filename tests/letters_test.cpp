@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/letters.hpp"
@@ -25,40 +27,426 @@ using testing::SetUpGame;
 
 using testing::boardRow;
 
-// The letter glyphs, A to Z, with their ink columns from the anchor.
-struct GlyphCase {
-    const char* pen;
-    int firstColumn;
-    int lastColumn;
+// The ink columns of the letters A to Z, counted from the anchor.
+struct InkColumns {
+    int first;
+    int last;
 };
-const GlyphCase kGlyphs[26] = {
-    {"br2u5nr8u3e4f4d8", 2, 10},
-    {"br2r4e2u2h2nl4e2u2h2l4d12", 2, 8},
-    {"br3r4e2u1bu7u1h1l5g2d8f2", 1, 9},
-    {"br2r6e3u6h3l5nl1d12", 2, 11},
-    {"br2nr6u6nr4u6r6", 2, 8},
-    {"br2u6nr4u6r6", 2, 8},
-    {"br4bu4u1r4d3g2l4h2u8e2r5f1d1", 0, 8},
-    {"br2u6nr6u6br6d12", 2, 8},
-    {"br5r1nr1u12nl1r1", 5, 7},
-    {"br2bu3r1nr1d2f1r2e1u11nl2r1", 2, 8},
-    {"br1r1u6r1ne6r2f4d2bl1bh6u6l1", 1, 9},
-    {"br8nu2l6nu1br1u12l1d1", 2, 8},
-    {"br2u12bd1f4e4nu1d11", 2, 10},
-    {"br2u12bd2f8nu10d2", 2, 10},
-    {"br3r4e2u8h2l4g2d8f2", 1, 9},
-    {"br4u12r5f1d4g1l5", 4, 10},
-    {"br3nh1r4e2u8h2l4g2d8f1e2r3f3", 1, 10},
-    {"br4u12r5f1d4g1l5f6", 4, 10},  // R: P with its leg
-    {"br2bu3d1f2r4e2u2h2l4h2u2e2r4f2d1", 2, 10},
-    {"br2bu11u1r8d1bl4nu1d11nl1r1", 2, 10},
-    {"br2bu2nu10f2r4e2u10", 2, 10},
-    {"br2bu4nu8f4e4u8", 2, 10},
-    {"br2bu1nu11f1e3f3e1u11", 2, 10},
-    {"br2u2e8u2bl8d2f8d2", 2, 10},
-    {"br2bu12d4f3d5nl1r1br2bu12d4g3", 2, 8},
-    {"br2bu11u1r8d2g8d2r8u1", 2, 10},
+const InkColumns kInkColumns[26] = {
+    {2, 10}, {2, 8}, {1, 9}, {2, 11}, {2, 8}, {2, 8},  {0, 8},  {2, 8},  {5, 7}, {2, 8}, {1, 9}, {2, 8},  {2, 10},
+    {2, 10}, {1, 9}, {4, 10}, {1, 10}, {4, 10}, {2, 10}, {2, 10}, {2, 10}, {2, 10}, {2, 10}, {2, 10}, {2, 8}, {2, 10},
 };
+
+// The letters as their glyphs' pen moves draw them at scale 4, written out
+// pixel by pixel: 13 rows from the top of the letter down to its base line,
+// the anchor's row, and 12 columns from the anchor's column on; '#' is ink.
+using LetterPicture = std::array<std::string_view, 13>;
+const std::array<LetterPicture, 26> kLetterPictures = {{
+    {{  // A
+        "......#.....",
+        ".....#.#....",
+        "....#...#...",
+        "...#.....#..",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#########.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+    }},
+    {{  // B
+        "..#####.....",
+        "..#....#....",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#....#....",
+        "..#####.....",
+        "..#....#....",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#....#....",
+        "..#####.....",
+    }},
+    {{  // C
+        "...######...",
+        "..#......#..",
+        ".#.......#..",
+        ".#..........",
+        ".#..........",
+        ".#..........",
+        ".#..........",
+        ".#..........",
+        ".#..........",
+        ".#.......#..",
+        ".#.......#..",
+        "..#.....#...",
+        "...#####....",
+    }},
+    {{  // D
+        "..#######...",
+        "...#.....#..",
+        "...#......#.",
+        "...#.......#",
+        "...#.......#",
+        "...#.......#",
+        "...#.......#",
+        "...#.......#",
+        "...#.......#",
+        "...#.......#",
+        "...#......#.",
+        "...#.....#..",
+        "..#######...",
+    }},
+    {{  // E
+        "..#######...",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#####.....",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#######...",
+    }},
+    {{  // F
+        "..#######...",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#####.....",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+        "..#.........",
+    }},
+    {{  // G
+        "..######....",
+        ".#......#...",
+        "#.......#...",
+        "#...........",
+        "#...........",
+        "#...........",
+        "#...........",
+        "#...#####...",
+        "#...#...#...",
+        "#.......#...",
+        "#.......#...",
+        ".#.....#....",
+        "..#####.....",
+    }},
+    {{  // H
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#######...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+    }},
+    {{  // I
+        ".....###....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        ".....###....",
+    }},
+    {{  // J
+        ".....####...",
+        ".......#....",
+        ".......#....",
+        ".......#....",
+        ".......#....",
+        ".......#....",
+        ".......#....",
+        ".......#....",
+        ".......#....",
+        "..###..#....",
+        "...#...#....",
+        "...#...#....",
+        "....###.....",
+    }},
+    {{  // K
+        ".##......#..",
+        "..#.....#...",
+        "..#....#....",
+        "..#...#.....",
+        "..#..#......",
+        "..#.#.......",
+        "..####......",
+        "..#...#.....",
+        "..#....#....",
+        "..#.....#...",
+        "..#......#..",
+        "..#......#..",
+        ".##......#..",
+    }},
+    {{  // L
+        "..##........",
+        "..##........",
+        "...#........",
+        "...#........",
+        "...#........",
+        "...#........",
+        "...#........",
+        "...#........",
+        "...#........",
+        "...#........",
+        "...#....#...",
+        "..##....#...",
+        "..#######...",
+    }},
+    {{  // M
+        "..#.......#.",
+        "..#.......#.",
+        "..##.....##.",
+        "..#.#...#.#.",
+        "..#..#.#..#.",
+        "..#...#...#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+    }},
+    {{  // N
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..##......#.",
+        "..#.#.....#.",
+        "..#..#....#.",
+        "..#...#...#.",
+        "..#....#..#.",
+        "..#.....#.#.",
+        "..#......##.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+    }},
+    {{  // O
+        "...#####....",
+        "..#.....#...",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        "..#.....#...",
+        "...#####....",
+    }},
+    {{  // P
+        "....######..",
+        "....#.....#.",
+        "....#.....#.",
+        "....#.....#.",
+        "....#.....#.",
+        "....#.....#.",
+        "....######..",
+        "....#.......",
+        "....#.......",
+        "....#.......",
+        "....#.......",
+        "....#.......",
+        "....#.......",
+    }},
+    {{  // Q
+        "...#####....",
+        "..#.....#...",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#.......#..",
+        ".#..####.#..",
+        ".#.#....##..",
+        "..#.....##..",
+        "...#####..#.",
+    }},
+    {{  // R
+        "....######..",
+        "....#.....#.",
+        "....#.....#.",
+        "....#.....#.",
+        "....#.....#.",
+        "....#.....#.",
+        "....######..",
+        "....##......",
+        "....#.#.....",
+        "....#..#....",
+        "....#...#...",
+        "....#....#..",
+        "....#.....#.",
+    }},
+    {{  // S
+        "....#####...",
+        "...#.....#..",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.........",
+        "...#........",
+        "....#####...",
+        ".........#..",
+        "..........#.",
+        "..#.......#.",
+        "..#.......#.",
+        "...#.....#..",
+        "....#####...",
+    }},
+    {{  // T
+        "..#########.",
+        "..#...#...#.",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        "......#.....",
+        ".....###....",
+    }},
+    {{  // U
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "...#.....#..",
+        "....#####...",
+    }},
+    {{  // V
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "...#.....#..",
+        "....#...#...",
+        ".....#.#....",
+        "......#.....",
+    }},
+    {{  // W
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "..#...#...#.",
+        "..#..#.#..#.",
+        "..#.#...#.#.",
+        "...#.....#..",
+    }},
+    {{  // X
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+        "...#.....#..",
+        "....#...#...",
+        ".....#.#....",
+        "......#.....",
+        ".....#.#....",
+        "....#...#...",
+        "...#.....#..",
+        "..#.......#.",
+        "..#.......#.",
+        "..#.......#.",
+    }},
+    {{  // Y
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "..#.....#...",
+        "...#...#....",
+        "....#.#.....",
+        ".....#......",
+        ".....#......",
+        ".....#......",
+        ".....#......",
+        ".....#......",
+        "....###.....",
+    }},
+    {{  // Z
+        "..#########.",
+        "..#.......#.",
+        "..........#.",
+        ".........#..",
+        "........#...",
+        ".......#....",
+        "......#.....",
+        ".....#......",
+        "....#.......",
+        "...#........",
+        "..#.........",
+        "..#.......#.",
+        "..#########.",
+    }},
+}};
+
+// The screen pixels of a letter drawn from the anchor pixel (x, row).
+testing::PixelSet letterInk(char letter, int x, int row)
+{
+    const LetterPicture& picture = kLetterPictures[static_cast<std::size_t>(letter - 'A')];
+    testing::PixelSet ink;
+    for (std::size_t line = 0; line < picture.size(); ++line) {
+        for (std::size_t column = 0; column < picture[line].size(); ++column) {
+            if (picture[line][column] == '#')
+                ink.insert({x + static_cast<int>(column), row - 12 + static_cast<int>(line)});
+        }
+    }
+    return ink;
+}
 
 // The cells whose clue number ends on the column of a G's stem.
 const std::set<int> kCellsWhereGTouchesTheNumber = {55, 68, 77, 78, 91, 96, 99};
@@ -90,27 +478,24 @@ bool sameOutside(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b
     return a == b;
 }
 
-// Each letter draws its glyph's pen string in the colour asked for, and
-// nothing before the table is filled.
+// Each letter draws its glyph in the colour asked for, pixel for pixel as
+// written out, and nothing before the table is filled.
 TEST(GlyphTable, EachLetterDrawsItsGlyph)
 {
-    for (int k = 1; k <= 26; ++k) {
-        const std::string letter(1, static_cast<char>(64 + k));
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        SCOPED_TRACE(letter);
         screen::ErrorTrap trap;
         screen::Display drawn(trap);
         Letters letters(drawn);
         drawn.plotPoint({100, 100}, screen::kBlack);
-        letters.drawLetter(letter, screen::kBlue);
-        EXPECT_TRUE(testing::pixelsOfColour(drawn, screen::kBlue).empty()) << letter << " before the fill";
+        letters.drawLetter(std::string(1, letter), screen::kBlue);
+        EXPECT_TRUE(testing::pixelsOfColour(drawn, screen::kBlue).empty()) << "before the fill";
 
         letters.fillGlyphTable();
         drawn.plotPoint({100, 100}, screen::kBlack);
-        letters.drawLetter(letter, screen::kBlue);
-        screen::Display expected(trap);
-        expected.plotPoint({100, 100}, screen::kBlack);
-        expected.drawPen(std::string("c1") + kGlyphs[k - 1].pen);
-        EXPECT_TRUE(testing::sameScreen(testing::screenOf(drawn), testing::screenOf(expected))) << letter;
-        EXPECT_FALSE(testing::pixelsOfColour(drawn, screen::kBlue).empty()) << letter;
+        letters.drawLetter(std::string(1, letter), screen::kBlue);
+        EXPECT_EQ(testing::pixelsOfColour(drawn, screen::kBlue), letterInk(letter, 100, 100));
+        EXPECT_EQ(testing::pixelsOfColour(drawn, screen::kBlack).size(), 640u * 480u - letterInk(letter, 100, 100).size());
     }
 }
 
@@ -172,11 +557,13 @@ TEST(Letters, EveryLetterInEveryCellAndErasingIt)
             ASSERT_TRUE(sameOutside(drawn, empty, box)) << letter << " in cell " << cell;
 
             int minX = 640, maxX = -1, minY = 480, maxY = -1, coveredNumber = 0;
+            testing::PixelSet changed;
             for (int y = box.top; y <= box.bottom; ++y) {
                 for (int x = box.left; x <= box.right; ++x) {
                     const std::uint8_t was = empty[at(x, y)], now = drawn[at(x, y)];
                     if (was == now)
                         continue;
+                    changed.insert({x, y});
                     ASSERT_EQ(now, screen::kBlue) << letter << " in cell " << cell << " at " << x << ", " << y;
                     ASSERT_TRUE(box.inside(x, y)) << letter << " on a line of cell " << cell;
                     if (was == screen::kBlack)
@@ -189,14 +576,15 @@ TEST(Letters, EveryLetterInEveryCellAndErasingIt)
                     maxY = std::max(maxY, y);
                 }
             }
+            ASSERT_EQ(changed, letterInk(letter[0], anchorX, anchorRow)) << letter << " in cell " << cell;
             // A blue pixel over the clue number's black only where a G meets it.
             const bool gTouches = letter == "G" && kCellsWhereGTouchesTheNumber.count(cell);
             EXPECT_EQ(coveredNumber > 0, gTouches) << letter << " in cell " << cell;
             EXPECT_EQ(maxY, anchorRow) << letter << " in cell " << cell;       // ink on the base line
             EXPECT_EQ(minY, anchorRow - 12) << letter << " in cell " << cell;  // 12 units high, unsqueezed
             EXPECT_LT(maxY, cursorRow - 1) << letter << " in cell " << cell;   // a grey row above the cursor
-            EXPECT_EQ(minX - anchorX, kGlyphs[k].firstColumn) << letter << " in cell " << cell;
-            EXPECT_EQ(maxX - anchorX, kGlyphs[k].lastColumn) << letter << " in cell " << cell;
+            EXPECT_EQ(minX - anchorX, kInkColumns[k].first) << letter << " in cell " << cell;
+            EXPECT_EQ(maxX - anchorX, kInkColumns[k].last) << letter << " in cell " << cell;
 
             game->press(" ");
             ASSERT_EQ(game->game.grid().contents(cell), "");

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle/moves.hpp"
+#include "puzzle/geometry.hpp"
 #include "support/observed_game.hpp"
+#include "support/pixels.hpp"
 #include "support/process.hpp"
 #include "support/save_files.hpp"
 
@@ -76,17 +77,38 @@ TEST(LockStates, EscOnTheTitleScreenTouchesNeither)
     }
 }
 
+// The cell whose red double underline the screen shows on the grid, alone;
+// 0 for none.
+int underlinedCell(const testing::Picture& screen)
+{
+    const testing::PixelSet red = testing::gridPixelsOfColour(screen, screen::kRed);
+    for (int cell = 1; cell <= puzzle::kCellCount; ++cell) {
+        const puzzle::BoardPoint anchor = puzzle::cursorAnchor(cell);
+        const int row = testing::boardRow(anchor.y);
+        testing::PixelSet underline;
+        for (int dx = 0; dx < puzzle::kCursorLengthPx; ++dx) {
+            underline.insert({anchor.x + dx, row});
+            underline.insert({anchor.x + dx, row + 1});
+        }
+        if (red == underline)
+            return cell;
+    }
+    return 0;
+}
+
 TEST(LockStates, TheKeypadMovesTheCursorDuringPlay)
 {
     testing::TemporaryDirectory directory;
     testing::InDirectory inside(directory.path());
+    // With Num Lock off for play, keypad 2, 6, 8 and 6 go down, right, up and
+    // right: from cell 1 (row 0, column 2) to 10 (row 1), 11, 2 (row 0) and 3.
     testing::ObservedGame run("SPACE KP2 KP6 KP8 KP6 ESC N SPACE");
     run.pc.keyboard.setStatusByte(kNumLockBit);
     ASSERT_EQ(run.run(), 0);
-    const int down = puzzle::moveTarget(1, puzzle::Heading::Down);
-    const int right = puzzle::moveTarget(down, puzzle::Heading::Right);
-    const int up = puzzle::moveTarget(right, puzzle::Heading::Up);
-    EXPECT_EQ(run.game.cursor().currentCell(), puzzle::moveTarget(up, puzzle::Heading::Right));
+    const int cellBeforeKey[] = {1, 10, 11, 2, 3};
+    for (std::size_t n = 2; n <= 6; ++n)
+        EXPECT_EQ(underlinedCell(run.screenBeforeKey(n)), cellBeforeKey[n - 2]) << "before key " << n;
+    EXPECT_EQ(run.game.cursor().currentCell(), 3);
     EXPECT_TRUE(run.game.grid().contents(1).empty());
 }
 

@@ -60,7 +60,8 @@ TEST_F(PenTest, MovesScaleAndTruncate)
         {"f 1 2", {112, 112}},     {"g+3;", {97, 103}},       {"h", {99, 99}},
         {"R-5", {95, 100}},        {"l2 d3", {98, 103}},      {"bnr5", {100, 100}},
         {"s255 r1", {163, 100}},   {"ta-90 r2 u1", {101, 102}}, {"ta90 r2", {100, 98}},
-        {"TA 180 R4", {96, 100}},  {"ta45 r100", {171, 29}},
+        {"TA 180 R4", {96, 100}},  {"ta45 r100", {171, 29}},  {"ta360 r4", {104, 100}},
+        {"ta-360 r4", {104, 100}},
     };
     for (const MoveCase& c : cases) {
         display.resetViewport();
@@ -145,7 +146,7 @@ TEST_F(PenTest, VariableReferenceReadsTheValueAtDrawingTime)
 
 TEST_F(PenTest, FailuresAreIllegalFunctionCallsAfterTheCommandsBefore)
 {
-    const char* bad[] = {"c15 r5 x", "c15 r5 c", "c15 r5 s0", "c15 r5 s256", "c15 r5 ta400", "c15 r5 tb5",
+    const char* bad[] = {"c15 r5 x", "c15 r5 c", "c15 r5 s0", "c15 r5 s256", "c15 r5 ta400", "c15 r5 ta361", "c15 r5 ta-361", "c15 r5 tb5",
                          "c15 r5 p4", "c15 r5 p4 4", "c15 r5 t", "c15 r5 m10,10", "c15 r5 r-", "c15 r5 =",
                          "c15 r5 c-1", "c15 r5 r99999", "c15 r5 s=\x7F\x09\x00"};
     for (const char* commands : bad) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "promo/texts.hpp"
+#include "promo/title_screen.hpp"
 
 #include <chrono>
 #include <deque>
 #include <utility>
 
 #include "support/game_harness.hpp"
+#include "support/picture.hpp"
 #include "support/pixels.hpp"
 
 namespace xword::flow {
@@ -239,6 +241,54 @@ TEST(TitleScreen, EachBlinkCycleTakes760MsOnOneTimeLineAndNoKeyReadWaits)
     }
     EXPECT_EQ(waits, expected);
     EXPECT_EQ(host.now(), line + 4 * 760ms);
+}
+
+// A host that wakes from every counting loop's wait 1 ms after its deadline,
+// as a real one does, on a clock the test moves.
+struct OversleepingHost : platform::HeadlessHost {
+    void wait(screen::TimePoint deadline, screen::Wake wake) override
+    {
+        HeadlessHost::wait(deadline, wake);
+        if (wake == screen::Wake::Never)
+            letTimePass(1ms);
+    }
+};
+
+TEST(TitleScreen, TheBlinkCycleKeepsItsLengthWhenTheHostOversleeps)
+{
+    // The key comes while the prompt of the 39th cycle shows, so the 40th
+    // cycle reads it and is the last; the prompt's frames are timed as they
+    // are presented.
+    constexpr int kCycles = 40;
+    OversleepingHost host;
+    host.setScriptEnd(platform::ScriptEnd::MoreToCome);
+    screen::Pc pc(host);
+    std::vector<screen::TimePoint> shown;
+    std::vector<screen::TimePoint> hidden;
+    host.onPresent = [&](const screen::Frame& frame) {
+        const bool yellow = testing::coloursOfCells(testing::Picture::of(frame), 30, 50, 16).contains(screen::kYellow);
+        if (!yellow && shown.empty())
+            return;  // the page, shown as the first key read finds none
+        (yellow ? shown : hidden).push_back(host.now());
+    };
+    int waits = 0;
+    host.onWait = [&](screen::TimePoint, screen::Wake wake) {
+        if (wake == screen::Wake::Never && ++waits == 2 * kCycles - 3)
+            host.push(character('x'));
+    };
+    promo::TitleScreen(pc).titleScreen();
+
+    // Each cycle is 760 ms on one time line from the first prompt: a frame
+    // comes 1 ms late, as the host woke late, but the lateness never adds up.
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kCycles));
+    ASSERT_EQ(hidden.size(), static_cast<std::size_t>(kCycles));
+    const screen::TimePoint line = shown[0];
+    EXPECT_EQ(hidden[0], line + 160ms + 1ms);
+    for (int cycle = 1; cycle < kCycles; ++cycle) {
+        EXPECT_EQ(shown[static_cast<std::size_t>(cycle)], line + cycle * 760ms + 1ms) << "cycle " << cycle;
+        EXPECT_EQ(hidden[static_cast<std::size_t>(cycle)], line + cycle * 760ms + 160ms + 1ms) << "cycle " << cycle;
+    }
+    EXPECT_EQ(host.now(), line + kCycles * 760ms + 1ms);
 }
 
 TEST(TitleScreen, LeavingForTheGameClearsTheTitlePage)

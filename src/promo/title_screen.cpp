@@ -65,8 +65,23 @@ TitleExit TitleScreen::titleScreen()
 {
     screen::Display& display = pc_.display;
     display.selectGraphicsMode();
+    drawFrame();
+    // From here on graphics coordinates are relative to the title page.
+    display.setViewport(kTitleLeft, kTitleTop, kTitleRight, kTitleBottom);
+    display.clearViewport();
+    drawPage();
+    const std::string titleKey = blinkPrompt();
 
-    // The frame: two white outlines with cut corners and a blue band between.
+    display.setColour(screen::kWhite);
+    if (titleKey == screen::kEscKey)
+        return TitleExit::Quit;
+    display.clearViewport();
+    return TitleExit::Play;
+}
+
+void TitleScreen::drawFrame()
+{
+    screen::Display& display = pc_.display;
     display.setViewport(0, 0, screen::kScreenWidthPx - 1, screen::kScreenHeightPx - 1);
     display.plotPoint({8, 0}, screen::kBlack);
     display.drawPen(kOuterOutline);
@@ -74,17 +89,16 @@ TitleExit TitleScreen::titleScreen()
     display.plotPoint({16, 4}, screen::kBlue);
     display.drawPen("br4 c3");
     display.floodFillFromLastPoint({0, 0}, screen::kBlue, screen::kWhite);
+}
 
-    // From here on graphics coordinates are relative to the title page.
-    display.setViewport(kTitleLeft, kTitleTop, kTitleRight, kTitleBottom);
-    display.clearViewport();
+void TitleScreen::drawPage()
+{
+    screen::Display& display = pc_.display;
     puzzle::drawLogo(display, puzzle::kTitleLogo);
-
     screen::printSegments(display, kHeading);
     display.drawLine({170, 124}, {476, 168}, screen::kWhite, screen::Shape::Box);
     screen::printSegments(display, kCredits);
 
-    // The two advertising bars.
     const std::string bar(38, '\xDB');
     for (int row = 19; row <= 27; ++row) {
         display.setColour(screen::kLightGreen);
@@ -95,23 +109,20 @@ TitleExit TitleScreen::titleScreen()
         display.print(bar);
     }
     screen::printSegments(display, kAdvertisement);
+}
 
-    // The prompt blinks until a key: the key is read at the start of a cycle
-    // and tested at its end, so a key always ends a whole cycle, prompt hidden.
+// The key is read at the start of a cycle and tested at its end.
+std::string TitleScreen::blinkPrompt()
+{
     std::string titleKey;
     do {
         titleKey = pc_.keyboard.readKey();
-        screen::printSegments(display, kPromptShown);
+        screen::printSegments(pc_.display, kPromptShown);
         pc_.waitSteps(kPromptShownSteps);
-        screen::printSegments(display, kPromptHidden);
+        screen::printSegments(pc_.display, kPromptHidden);
         pc_.waitSteps(kPromptHiddenSteps);
     } while (titleKey.empty());
-
-    display.setColour(screen::kWhite);
-    if (titleKey == screen::kEscKey)
-        return TitleExit::Quit;
-    display.clearViewport();
-    return TitleExit::Play;
+    return titleKey;
 }
 
 }  // namespace xword::promo

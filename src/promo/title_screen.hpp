@@ -2,6 +2,8 @@
 // The title screen: the framed title page, the two rentable advertising
 // spaces and the blinking prompt.
 
+#include <string>
+
 #include "screen/pc.hpp"
 
 namespace xword::promo {
@@ -22,6 +24,16 @@ public:
     TitleExit titleScreen();
 
 private:
+    // The two white outlines with cut corners and the blue band between, on
+    // the whole screen.
+    void drawFrame();
+    // The logo, the texts, the box around the name and the two advertising
+    // bars, on the title page.
+    void drawPage();
+    // Blinks the prompt until a key and returns that key; a key always ends
+    // a whole cycle, the prompt hidden.
+    std::string blinkPrompt();
+
     screen::Pc& pc_;
 };
 

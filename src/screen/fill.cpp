@@ -20,55 +20,60 @@ void FloodFill::paint(Framebuffer& framebuffer, Rect clip, Pixel seed, int paint
     if (!clip.contains(seed.x, seed.y) || framebuffer.pixel(seed.x, seed.y) == border)
         return;
 
-    const auto at = [&framebuffer](int x, int y) -> std::uint8_t& { return framebuffer.at(x, y); };
-    // Paints the run through (x, y) and returns its extent; `changed` tells
-    // whether any of its pixels had another colour.
-    const auto paintRun = [&](int x, int y, int& left, int& right) {
-        left = x;
-        while (left > clip.x1 && at(left - 1, y) != border)
-            --left;
-        right = x;
-        while (right < clip.x2 && at(right + 1, y) != border)
-            ++right;
-        bool changed = false;
-        for (int i = left; i <= right; ++i) {
-            std::uint8_t& value = at(i, y);
-            changed = changed || value != paint;
-            value = static_cast<std::uint8_t>(paint);
-        }
-        framebuffer.markChanged(y, left, right);
-        return changed;
-    };
-
+    const Area area{framebuffer, clip, paint, border};
     spans_.clear();
-    int left = 0;
-    int right = 0;
-    paintRun(seed.x, seed.y, left, right);
-    spans_.push_back({seed.y - 1, left, right, -1});
-    spans_.push_back({seed.y + 1, left, right, +1});
-
+    const Run seedRun = paintRun(area, seed.x, seed.y);
+    spans_.push_back({seed.y - 1, seedRun.left, seedRun.right, -1});
+    spans_.push_back({seed.y + 1, seedRun.left, seedRun.right, +1});
     while (!spans_.empty()) {
         const Span span = spans_.back();
         spans_.pop_back();
-        if (span.y < clip.y1 || span.y > clip.y2)
-            continue;
-        for (int x = span.xLeft; x <= span.xRight; ++x) {
-            if (at(x, span.y) == border)
-                continue;
-            if (paintRun(x, span.y, left, right)) {
-                spans_.push_back({span.y + span.direction, left, right, span.direction});
-                // Back towards the row it came from only where the run reaches
-                // past the run it came from: within that, the row holds that
-                // very run, painted already, which would spread no further.
-                const int back = span.y - span.direction;
-                if (left < span.xLeft)
-                    spans_.push_back({back, left, span.xLeft - 1, -span.direction});
-                if (right > span.xRight)
-                    spans_.push_back({back, span.xRight + 1, right, -span.direction});
-            }
-            x = right;
-        }
+        followSpan(area, span);
     }
+}
+
+FloodFill::Run FloodFill::paintRun(const Area& area, int x, int y)
+{
+    Framebuffer& framebuffer = area.framebuffer;
+    Run run{x, x, false};
+    while (run.left > area.clip.x1 && framebuffer.at(run.left - 1, y) != area.border)
+        --run.left;
+    while (run.right < area.clip.x2 && framebuffer.at(run.right + 1, y) != area.border)
+        ++run.right;
+    for (int i = run.left; i <= run.right; ++i) {
+        std::uint8_t& value = framebuffer.at(i, y);
+        run.changed = run.changed || value != area.paint;
+        value = static_cast<std::uint8_t>(area.paint);
+    }
+    framebuffer.markChanged(y, run.left, run.right);
+    return run;
+}
+
+void FloodFill::followSpan(const Area& area, const Span& span)
+{
+    if (span.y < area.clip.y1 || span.y > area.clip.y2)
+        return;
+    for (int x = span.xLeft; x <= span.xRight; ++x) {
+        if (area.framebuffer.at(x, span.y) == area.border)
+            continue;
+        const Run run = paintRun(area, x, span.y);
+        if (run.changed)
+            spreadRun(span, run);
+        x = run.right;
+    }
+}
+
+void FloodFill::spreadRun(const Span& span, const Run& run)
+{
+    spans_.push_back({span.y + span.direction, run.left, run.right, span.direction});
+    // Back towards the row it came from only where the run reaches past the
+    // run it came from: within that, the row holds that very run, painted
+    // already, which would spread no further.
+    const int back = span.y - span.direction;
+    if (run.left < span.xLeft)
+        spans_.push_back({back, run.left, span.xLeft - 1, -span.direction});
+    if (run.right > span.xRight)
+        spans_.push_back({back, span.xRight + 1, run.right, -span.direction});
 }
 
 }  // namespace xword::screen

@@ -6,26 +6,95 @@ namespace xword::screen {
 
 namespace {
 
-struct KeypadKey {
+// How a host key becomes a key string.
+enum class KeyKind : std::uint8_t {
+    Ordinary,  // its character
+    Extended,  // character 0 and its scan code
+    Keypad,    // its character under Num Lock (inverted by Shift), else as Extended
+};
+
+struct KeyMeaning {
+    HostKeyCode code;
+    KeyKind kind;
     char character;
     std::uint8_t scanCode;
 };
 
-KeypadKey keypadKey(HostKeyCode code)
+// The scan code of function key n, 1..10.
+constexpr std::uint8_t functionKey(int n)
 {
-    switch (code) {
-    case HostKeyCode::Keypad0: return {'0', scan::kInsert};
-    case HostKeyCode::Keypad1: return {'1', scan::kEnd};
-    case HostKeyCode::Keypad2: return {'2', scan::kDown};
-    case HostKeyCode::Keypad3: return {'3', scan::kPageDown};
-    case HostKeyCode::Keypad4: return {'4', scan::kLeft};
-    case HostKeyCode::Keypad5: return {'5', scan::kKeypadCentre};
-    case HostKeyCode::Keypad6: return {'6', scan::kRight};
-    case HostKeyCode::Keypad7: return {'7', scan::kHome};
-    case HostKeyCode::Keypad8: return {'8', scan::kUp};
-    case HostKeyCode::Keypad9: return {'9', scan::kPageUp};
-    default: return {'.', scan::kDelete};
+    return static_cast<std::uint8_t>(scan::kF1 + n - 1);
+}
+
+// Every key with a fixed meaning; printable text and the lock keys are
+// translated apart.
+constexpr KeyMeaning kKeyMeanings[] = {
+    {HostKeyCode::Escape, KeyKind::Ordinary, '\x1B', 0},
+    {HostKeyCode::Enter, KeyKind::Ordinary, '\r', 0},
+    {HostKeyCode::KeypadEnter, KeyKind::Ordinary, '\r', 0},
+    {HostKeyCode::Backspace, KeyKind::Ordinary, '\b', 0},
+    {HostKeyCode::Tab, KeyKind::Ordinary, '\t', 0},
+    {HostKeyCode::KeypadDivide, KeyKind::Ordinary, '/', 0},
+    {HostKeyCode::KeypadMultiply, KeyKind::Ordinary, '*', 0},
+    {HostKeyCode::KeypadMinus, KeyKind::Ordinary, '-', 0},
+    {HostKeyCode::KeypadPlus, KeyKind::Ordinary, '+', 0},
+    {HostKeyCode::Up, KeyKind::Extended, 0, scan::kUp},
+    {HostKeyCode::Down, KeyKind::Extended, 0, scan::kDown},
+    {HostKeyCode::Left, KeyKind::Extended, 0, scan::kLeft},
+    {HostKeyCode::Right, KeyKind::Extended, 0, scan::kRight},
+    {HostKeyCode::Home, KeyKind::Extended, 0, scan::kHome},
+    {HostKeyCode::End, KeyKind::Extended, 0, scan::kEnd},
+    {HostKeyCode::PageUp, KeyKind::Extended, 0, scan::kPageUp},
+    {HostKeyCode::PageDown, KeyKind::Extended, 0, scan::kPageDown},
+    {HostKeyCode::Insert, KeyKind::Extended, 0, scan::kInsert},
+    {HostKeyCode::Delete, KeyKind::Extended, 0, scan::kDelete},
+    {HostKeyCode::F1, KeyKind::Extended, 0, functionKey(1)},
+    {HostKeyCode::F2, KeyKind::Extended, 0, functionKey(2)},
+    {HostKeyCode::F3, KeyKind::Extended, 0, functionKey(3)},
+    {HostKeyCode::F4, KeyKind::Extended, 0, functionKey(4)},
+    {HostKeyCode::F5, KeyKind::Extended, 0, functionKey(5)},
+    {HostKeyCode::F6, KeyKind::Extended, 0, functionKey(6)},
+    {HostKeyCode::F7, KeyKind::Extended, 0, functionKey(7)},
+    {HostKeyCode::F8, KeyKind::Extended, 0, functionKey(8)},
+    {HostKeyCode::F9, KeyKind::Extended, 0, functionKey(9)},
+    {HostKeyCode::F10, KeyKind::Extended, 0, functionKey(10)},
+    {HostKeyCode::F11, KeyKind::Extended, 0, scan::kF11},
+    {HostKeyCode::F12, KeyKind::Extended, 0, scan::kF12},
+    {HostKeyCode::Keypad0, KeyKind::Keypad, '0', scan::kInsert},
+    {HostKeyCode::Keypad1, KeyKind::Keypad, '1', scan::kEnd},
+    {HostKeyCode::Keypad2, KeyKind::Keypad, '2', scan::kDown},
+    {HostKeyCode::Keypad3, KeyKind::Keypad, '3', scan::kPageDown},
+    {HostKeyCode::Keypad4, KeyKind::Keypad, '4', scan::kLeft},
+    {HostKeyCode::Keypad5, KeyKind::Keypad, '5', scan::kKeypadCentre},
+    {HostKeyCode::Keypad6, KeyKind::Keypad, '6', scan::kRight},
+    {HostKeyCode::Keypad7, KeyKind::Keypad, '7', scan::kHome},
+    {HostKeyCode::Keypad8, KeyKind::Keypad, '8', scan::kUp},
+    {HostKeyCode::Keypad9, KeyKind::Keypad, '9', scan::kPageUp},
+    {HostKeyCode::KeypadPeriod, KeyKind::Keypad, '.', scan::kDelete},
+};
+
+// The fixed meaning of a host key; null for printable text, the lock keys
+// and what is no key at all.
+const KeyMeaning* meaningOf(HostKeyCode code)
+{
+    for (const KeyMeaning& meaning : kKeyMeanings) {
+        if (meaning.code == code)
+            return &meaning;
     }
+    return nullptr;
+}
+
+// A letter typed under Caps Lock, which inverts what Shift asks for, as on
+// a PC; any other character as it is.
+char typedCharacter(const HostKey& key, bool capsLock)
+{
+    const char c = static_cast<char>(key.character);
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter)
+        return c;
+    const bool capital = key.shift != capsLock;
+    const char base = static_cast<char>(c | 0x20);
+    return capital ? static_cast<char>(base - 'a' + 'A') : base;
 }
 
 }  // namespace
@@ -47,75 +116,46 @@ Keyboard::Keyboard(Host& host)
 
 std::optional<std::string> Keyboard::translate(const HostKey& key)
 {
-    using enum HostKeyCode;
-    if (key.code == NumLock) {
-        statusByte_ ^= kNumLockBit;
+    if (takeLockKey(key))
         return std::nullopt;
-    }
-    if (key.code == CapsLock) {
-        statusByte_ ^= kCapsLockBit;
-        return std::nullopt;
-    }
-    if (key.code == LockStates) {
-        statusByte_ = static_cast<std::uint8_t>((statusByte_ & ~(kNumLockBit | kCapsLockBit)) |
-                                                (key.numLock ? kNumLockBit : 0) | (key.capsLock ? kCapsLockBit : 0));
-        return std::nullopt;
-    }
     if (key.ctrl || key.alt)
         return std::nullopt;
-
-    switch (key.code) {
-    case Character: {
-        char c = static_cast<char>(key.character);
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (letter) {
-            // Caps Lock inverts what Shift asks for, as on a PC.
-            const bool capital = key.shift != ((statusByte_ & kCapsLockBit) != 0);
-            const char base = static_cast<char>(c | 0x20);
-            c = capital ? static_cast<char>(base - 'a' + 'A') : base;
-        }
-        return std::string(1, c);
+    if (key.code == HostKeyCode::Character)
+        return std::string(1, typedCharacter(key, (statusByte_ & kCapsLockBit) != 0));
+    const KeyMeaning* meaning = meaningOf(key.code);
+    if (!meaning)
+        return std::nullopt;
+    switch (meaning->kind) {
+    case KeyKind::Ordinary: return std::string(1, meaning->character);
+    case KeyKind::Extended: return extendedKey(meaning->scanCode);
+    case KeyKind::Keypad: break;
     }
-    case Escape: return std::string(kEscKey);
-    case Enter:
-    case KeypadEnter: return std::string(1, '\r');
-    case Backspace: return std::string(1, '\b');
-    case Tab: return std::string(1, '\t');
-    case Up: return extendedKey(scan::kUp);
-    case Down: return extendedKey(scan::kDown);
-    case Left: return extendedKey(scan::kLeft);
-    case Right: return extendedKey(scan::kRight);
-    case Home: return extendedKey(scan::kHome);
-    case End: return extendedKey(scan::kEnd);
-    case PageUp: return extendedKey(scan::kPageUp);
-    case PageDown: return extendedKey(scan::kPageDown);
-    case Insert: return extendedKey(scan::kInsert);
-    case Delete: return extendedKey(scan::kDelete);
-    case F11: return extendedKey(scan::kF11);
-    case F12: return extendedKey(scan::kF12);
-    case KeypadDivide: return std::string(1, '/');
-    case KeypadMultiply: return std::string(1, '*');
-    case KeypadMinus: return std::string(1, '-');
-    case KeypadPlus: return std::string(1, '+');
-    default: break;
-    }
-    if (key.code >= F1 && key.code <= F10)
-        return extendedKey(static_cast<std::uint8_t>(scan::kF1 + (static_cast<int>(key.code) - static_cast<int>(F1))));
-    if ((key.code >= Keypad0 && key.code <= Keypad9) || key.code == KeypadPeriod) {
-        // Num Lock (inverted by Shift) makes the keypad type digits; otherwise
-        // it gives the cursor keys.
-        const KeypadKey keypad = keypadKey(key.code);
-        const bool digits = key.shift != ((statusByte_ & kNumLockBit) != 0);
-        return digits ? std::string(1, keypad.character) : extendedKey(keypad.scanCode);
-    }
-    return std::nullopt;
+    // Num Lock (inverted by Shift) makes the keypad type digits; otherwise
+    // it gives the cursor keys.
+    const bool digits = key.shift != ((statusByte_ & kNumLockBit) != 0);
+    return digits ? std::string(1, meaning->character) : extendedKey(meaning->scanCode);
 }
 
-std::optional<Input> Keyboard::nextInput(bool takePresses)
+// Lock keys toggle their bits; the keyboard's lock states, when the host
+// learns them, set them.
+bool Keyboard::takeLockKey(const HostKey& key)
+{
+    switch (key.code) {
+    case HostKeyCode::NumLock: statusByte_ ^= kNumLockBit; return true;
+    case HostKeyCode::CapsLock: statusByte_ ^= kCapsLockBit; return true;
+    case HostKeyCode::LockStates:
+        statusByte_ = static_cast<std::uint8_t>((statusByte_ & ~(kNumLockBit | kCapsLockBit)) |
+                                                (key.numLock ? kNumLockBit : 0) | (key.capsLock ? kCapsLockBit : 0));
+        return true;
+    default: return false;
+    }
+}
+
+std::optional<Input> Keyboard::nextInput(Presses presses)
 {
     while (const std::optional<HostKey> key = host_.takeKey()) {
         if (key->code == HostKeyCode::PointerPress) {
-            if (takePresses)
+            if (presses == Presses::Take)
                 return Input{.key = {}, .press = Pixel{key->xPx, key->yPx}};
             continue;
         }
@@ -128,12 +168,12 @@ std::optional<Input> Keyboard::nextInput(bool takePresses)
 // A quit request goes before any keys typed ahead: closing the window
 // answers at once, however many keys wait. The host may learn of one only
 // while it looks for keys, so it is asked again after that.
-std::optional<Input> Keyboard::pollInput(bool takePresses)
+std::optional<Input> Keyboard::pollInput(Presses presses)
 {
     const Input esc{.key = std::string(kEscKey), .press = std::nullopt};
     if (host_.quitRequested())
         return esc;
-    if (std::optional<Input> input = nextInput(takePresses))
+    if (std::optional<Input> input = nextInput(presses))
         return input;
     if (host_.quitRequested())
         return esc;
@@ -157,14 +197,14 @@ void Keyboard::beforeWait()
 // A loop of reads that find nothing would otherwise keep the CPU busy; a
 // loop that draws or counts between its reads (the title screen's blinking
 // prompt) keeps its own pace, as on a PC.
-Input Keyboard::readInput(bool takePresses)
+Input Keyboard::readInput(Presses presses)
 {
     beforeRead();
-    std::optional<Input> input = pollInput(takePresses);
+    std::optional<Input> input = pollInput(presses);
     if (!input && idle_) {
         beforeWait();
         host_.wait(TimePoint::max(), Wake::OnInput);
-        input = pollInput(takePresses);
+        input = pollInput(presses);
     }
     idle_ = !input;
     return input.value_or(Input{});
@@ -172,12 +212,12 @@ Input Keyboard::readInput(bool takePresses)
 
 std::string Keyboard::readKey()
 {
-    return readInput(false).key;
+    return readInput(Presses::PassOver).key;
 }
 
 Input Keyboard::readInput()
 {
-    return readInput(true);
+    return readInput(Presses::Take);
 }
 
 std::string Keyboard::waitKey()
@@ -189,7 +229,7 @@ std::string Keyboard::waitKey()
                 quitHandler_();
             throw ProgramEnd{0};
         }
-        if (std::optional<Input> input = nextInput(false)) {
+        if (std::optional<Input> input = nextInput(Presses::PassOver)) {
             idle_ = false;
             return input->key.substr(0, 1);
         }

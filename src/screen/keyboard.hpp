@@ -75,11 +75,20 @@ public:
     std::optional<std::string> translate(const HostKey& key);
 
 private:
-    // The next key string (or, when taken, pointer press), if one waits.
-    std::optional<Input> nextInput(bool takePresses);
+    // What a read does with a pointer press it finds among the keys.
+    enum class Presses {
+        PassOver,  // goes on to the next key
+        Take,      // returns it
+    };
+
+    // Applies a lock key or the keyboard's lock states to the status byte;
+    // false for any other key.
+    bool takeLockKey(const HostKey& key);
+    // The next key string (or pointer press, when taken), if one waits.
+    std::optional<Input> nextInput(Presses presses);
     // Esc for a quit request, else the next input, without waiting.
-    std::optional<Input> pollInput(bool takePresses);
-    Input readInput(bool takePresses);
+    std::optional<Input> pollInput(Presses presses);
+    Input readInput(Presses presses);
     void beforeRead();
     void beforeWait();
 

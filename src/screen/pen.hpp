@@ -8,7 +8,8 @@
 //   last point * 256 + fraction, the fraction 0..255. Every other move of the
 //   last point puts the fraction back at the middle of its pixel.
 // - The scale counts quarter pixels per unit of a move, 1..255; the angle is
-//   in degrees, 0..359, counter-clockwise on the screen.
+//   in degrees, 0..360 (360 as given, a negative angle taken plus 360),
+//   counter-clockwise on the screen.
 // - A default-constructed PenState is the pen as the graphics mode starts it.
 // - A variable reference is kVariableTag followed by the variable's index in
 //   PenVariables, low byte first.
