@@ -6,12 +6,15 @@
 //
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, and which host keys it took.
+// many frames it drew, which host keys it took, and the states of the
+// store (web/store.js) and of the tab (web/tabs.js).
 
 var xwordPage = (function () {
   'use strict';
 
-  var status = { ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [] };
+  var status = {
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [], store: 'opening', tab: '',
+  };
   window.xword = status;
 
   var queue = [];
@@ -21,14 +24,27 @@ var xwordPage = (function () {
   var namedKeys = new Set();
   var keypadCodes = new Set();
 
-  // Ctrl, Alt and Meta combinations and F5, F11 and F12 belong to the browser.
+  // Once another tab plays the game, this one takes no more keys and draws
+  // no more frames, and its game waits for ever.
+  var stopped = false;
+
+  // AltGr is held: Windows reports it as Ctrl+Alt as well.
+  function altGraph(event) {
+    return typeof event.getModifierState === 'function' && event.getModifierState('AltGraph');
+  }
+
+  // Ctrl, Alt and Meta combinations and F5, F11 and F12 belong to the
+  // browser; a character typed with AltGr is the game's.
   function staysWithTheBrowser(event) {
-    return event.ctrlKey || event.altKey || event.metaKey ||
-      event.key === 'F5' || event.key === 'F11' || event.key === 'F12';
+    if (event.metaKey || event.key === 'F5' || event.key === 'F11' || event.key === 'F12')
+      return true;
+    if (altGraph(event) && Array.from(event.key).length === 1)
+      return false;
+    return event.ctrlKey || event.altKey;
   }
 
   function gameTakes(event) {
-    return !staysWithTheBrowser(event) &&
+    return !stopped && !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
   }
 
@@ -54,14 +70,15 @@ var xwordPage = (function () {
     queued({
       key: event.key,
       code: event.code,
-      modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0),
+      modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
+        (altGraph(event) ? 16 : 0),
     });
   });
 
   // Presses anywhere on the page, in the same queue as the keys so that
   // their order is kept; the game decides what lies under them.
   document.addEventListener('pointerdown', function (event) {
-    if (!event.isPrimary || event.button !== 0)
+    if (stopped || !event.isPrimary || event.button !== 0)
       return;
     var box = document.getElementById('screen').getBoundingClientRect();
     queued({
@@ -97,6 +114,8 @@ var xwordPage = (function () {
     // Draws the frame's changed rectangles (x, y, width, height each), or
     // all of it when none are given or the canvas had another size.
     drawFrame: function (rgba, widthPx, heightPx, rects) {
+      if (stopped)
+        return;
       if (!canvas) {
         canvas = document.getElementById('screen');
         context = canvas.getContext('2d');
@@ -121,6 +140,8 @@ var xwordPage = (function () {
     // as a keyboard event waits.
     wait: function (timeMs, onInput) {
       return new Promise(function (resolve) {
+        if (stopped)
+          return;
         if (onInput && queue.length > 0) {
           resolve();
           return;
@@ -156,20 +177,44 @@ var xwordPage = (function () {
     noteHostKey: function (code, character, shift) {
       status.hostKeys.push({ code: code, character: character, shift: shift });
     },
+
+    // Ends the game in this tab: the wait under way never ends, nor does
+    // any later one.
+    stop: function () {
+      stopped = true;
+      queue.length = 0;
+      wakeUp = null;
+    },
   };
 })();
 
+// The page's start: once this tab holds the game alone (web/tabs.js), the
+// saved game is read from the browser's store into the game's folder
+// (web/store.js), and the game starts, with a store or without one.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
-  // The saved game lives in the browser's persistent store, read back in
-  // before the game starts; every fsync of the game writes it out again.
   FS.mkdir('/xword11');
-  FS.mount(IDBFS, {}, '/xword11');
   addRunDependency('xword11-store');
-  FS.syncfs(true, function () {
-    removeRunDependency('xword11-store');
+  xwordTabs.whenAlone(function () {
+    xwordStore.load('/xword11', function () {
+      removeRunDependency('xword11-store');
+    });
+  }, function () {
+    xwordPage.stop();
+    return xwordStore.stop();
   });
 });
 Module['onRuntimeInitialized'] = function () {
   window.xword.ready = true;
+};
+// The WASM missing, truncated or damaged, or the game stopped by an error:
+// said on the page (web/index.html).
+Module['onAbort'] = function (what) {
+  if (typeof xwordLoadFailed !== 'function')
+    return;
+  if (window.xword.ready)
+    xwordLoadFailed('The game stopped with an error (' + what + '). Reload the page to play again.');
+  else
+    xwordLoadFailed('The game could not be loaded: its xword11.wasm is missing or damaged (' + what + '). ' +
+      'Rebuild the page (tools/build-web.sh) and serve its whole folder over HTTP.');
 };
