@@ -62,7 +62,7 @@ failures="$PWD/web-failures"
 rm -rf "$failures"
 status=0
 XWORD_PAGE_URL=$url XWORD_PAGE_WITHOUT_FSYNC_URL="http://127.0.0.1:$port/page-without-fsync/index.html" \
-    XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
+    XWORD_PAGE_FILE=$web_dir/page/index.html XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
     node --test --test-concurrency=1 "$tests_dir"/*.test.mjs || status=$?
 if [[ $status -ne 0 && -d $failures ]]; then
     echo "differing screens are under $failures" >&2
