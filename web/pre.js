@@ -24,8 +24,10 @@ var xwordPage = (function () {
   var namedKeys = new Set();
   var keypadCodes = new Set();
 
-  // Once another tab plays the game, this one takes no more keys and draws
-  // no more frames, and its game waits for ever.
+  // While another tab plays the game, this one takes no keys or presses;
+  // once another tab took the game from it, it draws no more frames either,
+  // and its game waits for ever.
+  var elsewhere = false;
   var stopped = false;
 
   // AltGr is held: Windows reports it as Ctrl+Alt as well.
@@ -44,7 +46,10 @@ var xwordPage = (function () {
   }
 
   function gameTakes(event) {
-    return !stopped && !staysWithTheBrowser(event) &&
+    // A key on one of the page's buttons is the button's.
+    if (elsewhere || event.target instanceof HTMLButtonElement)
+      return false;
+    return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
   }
 
@@ -78,7 +83,7 @@ var xwordPage = (function () {
   // Presses anywhere on the page, in the same queue as the keys so that
   // their order is kept; the game decides what lies under them.
   document.addEventListener('pointerdown', function (event) {
-    if (stopped || !event.isPrimary || event.button !== 0)
+    if (elsewhere || !event.isPrimary || event.button !== 0)
       return;
     var box = document.getElementById('screen').getBoundingClientRect();
     queued({
@@ -178,9 +183,16 @@ var xwordPage = (function () {
       status.hostKeys.push({ code: code, character: character, shift: shift });
     },
 
+    // Gives keys and presses to the game, or to no one while another tab
+    // plays.
+    playHere: function (here) {
+      elsewhere = !here;
+    },
+
     // Ends the game in this tab: the wait under way never ends, nor does
     // any later one.
     stop: function () {
+      elsewhere = true;
       stopped = true;
       queue.length = 0;
       wakeUp = null;
@@ -195,13 +207,20 @@ Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir('/xword11');
   addRunDependency('xword11-store');
-  xwordTabs.whenAlone(function () {
-    xwordStore.load('/xword11', function () {
-      removeRunDependency('xword11-store');
-    });
-  }, function () {
-    xwordPage.stop();
-    return xwordStore.stop();
+  xwordTabs.whenAlone({
+    start: function () {
+      xwordPage.playHere(true);
+      xwordStore.load('/xword11', function () {
+        removeRunDependency('xword11-store');
+      });
+    },
+    wait: function () {
+      xwordPage.playHere(false);
+    },
+    stop: function () {
+      xwordPage.stop();
+      return xwordStore.stop();
+    },
   });
 });
 Module['onRuntimeInitialized'] = function () {

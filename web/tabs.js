@@ -21,8 +21,8 @@ var xwordTabs = (function () {
   var playing = false;
   var stopped = false;
   var letGo = null;
-  var onStart = null;
-  var onStop = null;
+  var game = null;
+  var started = false;
 
   function show(id, shown) {
     var element = document.getElementById(id);
@@ -36,10 +36,10 @@ var xwordTabs = (function () {
     playing = true;
     show('other-tab', false);
     window.xword.tab = 'playing';
-    var start = onStart;
-    onStart = null;
-    if (start)
-      start();
+    if (!started) {
+      started = true;
+      game.start();
+    }
     return new Promise(function (resolve) {
       letGo = resolve;
     });
@@ -53,7 +53,7 @@ var xwordTabs = (function () {
     stopped = true;
     window.xword.tab = 'stopped';
     show('moved-away', true);
-    onStop().then(function () {
+    game.stop().then(function () {
       if (letGo)
         letGo();
     });
@@ -70,6 +70,7 @@ var xwordTabs = (function () {
 
   function waitForPlayHere() {
     window.xword.tab = 'waiting';
+    game.wait();
     show('other-tab', true);
     var button = document.getElementById('play-here');
     if (button)
@@ -113,11 +114,11 @@ var xwordTabs = (function () {
   }
 
   return {
-    // Calls start once this tab holds the game alone; stop (which returns
-    // a promise of the game's end in this tab) if another tab takes it.
-    whenAlone: function (start, stopGame) {
-      onStart = start;
-      onStop = stopGame;
+    // Calls tabGame.start once this tab holds the game alone, tabGame.wait
+    // while another tab plays, and tabGame.stop (which returns a promise of
+    // the game's end in this tab) when another tab takes the game.
+    whenAlone: function (tabGame) {
+      game = tabGame;
       if (!navigator.locks) {
         hold();
         return;

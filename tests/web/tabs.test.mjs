@@ -35,7 +35,10 @@ test('a second tab offers to play here, which stops the first tab; a reload offe
             'the second tab started a game');
         assert.deepEqual(await shownNotices(tabA), {}, 'lines in the first tab');
 
-        await tabB.getByRole('button', { name: 'Play here' }).click();
+        // Keys there are no game's; the button takes the keyboard's Enter.
+        await tabB.keyboard.press('x');
+        await tabB.getByRole('button', { name: 'Play here' }).focus();
+        await tabB.keyboard.press('Enter');
         await tabB.waitForFunction(() => window.xword.ready, null, { timeout: stepTimeoutMs });
         assert.match((await shownNotices(tabA))['moved-away'] ?? '', /played in another tab/);
         assert.deepEqual(await shownNotices(tabB), {}, 'lines in the second tab');
