@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The web page in headless Chromium: a whole run's screens equal the headless
 # runner's pixel for pixel, each key class gives the game what it should, a
-# save comes back after a reload, and the page never blocks. Builds nothing:
+# save comes back after a reload, a store that fails says "Save Failed" as
+# the runner's failing saves do, one tab plays at a time, a failed load is
+# said in words, and the page never blocks. Builds nothing:
 # the page is built by tools/build-web.sh into build/web/page.
 #
 # A screen that differs is written as LABEL-expected.png and LABEL-actual.png
