@@ -46,8 +46,8 @@ var xwordPage = (function () {
   }
 
   function gameTakes(event) {
-    // A key on one of the page's buttons is the button's.
-    if (elsewhere || event.target instanceof HTMLButtonElement)
+    // A key on a button of the page's notices is the button's.
+    if (elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
       return false;
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
