@@ -1,5 +1,8 @@
 // The web page's figures, printed as a table (not a test):
 //   - the first frame after navigation, in a fresh browser profile each time
+//   - as a phone (390x844 at 3x, touch, the CPU throttled 4x): the first
+//     frame, a tap on a key of the pad until its frame is drawn, and the
+//     main thread's busy share on the title and on the board
 //   - the main thread's busy share while idle on the title and on the board
 //     (CDP Performance.getMetrics TaskDuration over a few seconds)
 //   - the sizes of the WASM and the JS, plain and gzipped
@@ -97,7 +100,75 @@ async function open(url) {
     };
 }
 
+// A phone: a fresh context at 390x844, 3x, touch, its CPU throttled 4x
+// from before the page loads; the time of every frame drawn is noted, and
+// of every press of the pad.
+async function openPhone(browser, url) {
+    const context = await browser.newContext({
+        viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    await context.addInitScript(() => {
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
+            window.__lastFrameMs = performance.now();
+            if (window.__firstFrameMs === undefined)
+                window.__firstFrameMs = window.__lastFrameMs;
+            return put.apply(this, rest);
+        };
+        window.addEventListener('pointerdown', (event) => { window.__pressMs = event.timeStamp; }, true);
+    });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url);
+    await page.waitForFunction(() => window.__firstFrameMs !== undefined, null, { timeout: 20000 });
+    return { page, context };
+}
+
+// Milliseconds from a tap's press on a key of the pad to the frame it drew.
+async function tapToFrame(page, key) {
+    const box = await page.locator(`#pad button[data-key="${key}"]`).boundingBox();
+    const target = (await page.evaluate(() => window.xword.keysTaken)) + 1;
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForFunction((t) => window.xword.keysTaken === t && window.xword.waiting, target, { polling: 5 });
+    return page.evaluate(() => window.__lastFrameMs - window.__pressMs);
+}
+
+async function phoneFigures(url) {
+    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+    try {
+        const firstFrames = [];
+        for (let i = 0; i < 5; ++i) {
+            const { page, context } = await openPhone(browser, url);
+            firstFrames.push(await page.evaluate(() => window.__firstFrameMs));
+            await context.close();
+        }
+        row('phone, CPU 4x slower: first frame after navigation (median of 5)',
+            `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((v) => v.toFixed(0)).join(', ')})`, '< 500 ms');
+        const { page, context } = await openPhone(browser, url);
+        row('phone, CPU 4x slower: main thread busy on the title (10 s)', `${(await busyShare(page, 10)).toFixed(2)} %`,
+            '< 0.2 %');
+        await tapToFrame(page, 'a');
+        const taps = [];
+        for (let i = 0; i < 40; ++i)
+            taps.push(await tapToFrame(page, i % 2 ? 'ArrowLeft' : 'ArrowRight'));
+        for (let i = 0; i < 20; ++i)
+            taps.push(await tapToFrame(page, 'q'));
+        row('phone, CPU 4x slower: tap on a pad key to its frame (median, max of 60)',
+            `${median(taps).toFixed(1)} ms, ${Math.max(...taps).toFixed(1)} ms`, '< 16 ms');
+        row('phone, CPU 4x slower: main thread busy on the board (10 s)', `${(await busyShare(page, 10)).toFixed(2)} %`,
+            '< 0.2 %');
+        await context.close();
+    } finally {
+        await browser.close();
+    }
+}
+
+// The share of the main thread's time spent in tasks over `seconds`, once
+// the page has settled for two seconds (the start-up's or the last key's
+// work done).
 async function busyShare(page, seconds) {
+    await sleep(2000);
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Performance.enable');
     const taskDuration = async () =>
@@ -163,7 +234,7 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const rows = [];
 const row = (what, value, target = '') => rows.push([what, value, target]);
 
-for (const name of ['xword11.wasm', 'xword11.js', 'index.html']) {
+for (const name of ['xword11.wasm', 'xword11.js', 'index.html', 'layout.js', 'words.js']) {
     const data = fs.readFileSync(path.join(pageDir, name));
     const gzipped = zlib.gzipSync(data, { level: 9 }).length;
     row(`${name} size (plain / gzip -9)`, `${kb(data.length)} / ${kb(gzipped)}`,
@@ -198,6 +269,7 @@ try {
     row('one arrow key pressed through the browser (CDP round trips)', `${pressed.toFixed(3)} ms`);
     row('one arrow key in the native headless runner', `${native.toFixed(3)} ms`);
     row('page / native per key', `${(inPage / native).toFixed(1)}x`);
+    await phoneFigures(server.url);
 } finally {
     server.stop();
 }

@@ -1,19 +1,24 @@
 // The page side of the game's web host: the keyboard events the game takes,
-// the presses of the primary button or of a finger (where they fell in the
-// canvas's box, with the box's size; the game maps them onto its screen),
-// the canvas it draws into, the waits that give the browser its turn, and
-// the browser's persistent store mounted as the game's directory.
+// the presses of the page's own key pad (as the keys they name), the presses
+// of the primary button or of a finger (where they fell in the canvas's box,
+// with the box's size; the game maps them onto its screen), the canvas it
+// draws into, the clue text and the spoken account of what the game shows,
+// the waits that give the browser its turn, and the page's start: one tab
+// at a time (web/tabs.js), the game's folder read from the browser's store
+// (web/store.js).
 //
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, which host keys it took, and the states of the
-// store (web/store.js) and of the tab (web/tabs.js).
+// many frames it drew, which host keys it took, what the game last said
+// it shows, and the states of the store (web/store.js) and of the tab
+// (web/tabs.js).
 
 var xwordPage = (function () {
   'use strict';
 
   var status = {
-    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [], store: 'opening', tab: '',
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [], shown: null, store: 'opening',
+    tab: '',
   };
   window.xword = status;
 
@@ -53,6 +58,12 @@ var xwordPage = (function () {
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
   }
 
+  // The character of the last key the game took, lower case; '' for none.
+  function lastCharacter() {
+    var last = status.hostKeys[status.hostKeys.length - 1];
+    return last && last.code === 'Character' ? String.fromCharCode(last.character).toLowerCase() : '';
+  }
+
   function toggleFullScreen() {
     if (document.fullscreenElement)
       document.exitFullscreen();
@@ -83,7 +94,7 @@ var xwordPage = (function () {
   // Presses anywhere on the page, in the same queue as the keys so that
   // their order is kept; the game decides what lies under them.
   document.addEventListener('pointerdown', function (event) {
-    if (elsewhere || !event.isPrimary || event.button !== 0)
+    if (!event.isPrimary || event.button !== 0)
       return;
     var box = document.getElementById('screen').getBoundingClientRect();
     queued({
@@ -95,7 +106,54 @@ var xwordPage = (function () {
     });
   });
 
+  // The key pad's keys, each a button whose data-key is the KeyboardEvent
+  // key it types. A press answers as the finger lands, takes no focus and
+  // starts no selection, menu, scroll or zoom; fingers pressing one after
+  // another are taken in the order they land. A screen reader's activation
+  // comes as a click with no press of that key before it.
+  var padCodes = { ' ': 'Space', '\\': 'Backslash' };
+
+  function padKey(button) {
+    var key = button.dataset.key;
+    var code = padCodes[key] || (key.length === 1 ? 'Key' + key.toUpperCase() : key);
+    return { key: key, code: code, modifiers: 0 };
+  }
+
+  function showPressed(button) {
+    button.classList.add('pressed');
+    clearTimeout(button.pressedTimer);
+    button.pressedTimer = setTimeout(function () { button.classList.remove('pressed'); }, 150);
+  }
+
+  var pad = document.getElementById('pad');
+  if (pad) {
+    pad.addEventListener('pointerdown', function (event) {
+      event.preventDefault();
+      event.stopPropagation();
+      var button = event.target.closest('button[data-key]');
+      if (!button)
+        return;
+      button.pressedAtMs = event.timeStamp;
+      showPressed(button);
+      queued(padKey(button));
+    });
+    pad.addEventListener('click', function (event) {
+      var button = event.target.closest('button[data-key]');
+      // The click that follows a finger's or a button's own press is no
+      // second key.
+      if (!button || (button.pressedAtMs !== undefined && event.timeStamp - button.pressedAtMs < 1000))
+        return;
+      showPressed(button);
+      queued(padKey(button));
+    });
+    pad.addEventListener('contextmenu', function (event) {
+      event.preventDefault();
+    });
+  }
+
   function queued(event) {
+    if (elsewhere)
+      return;
     queue.push(event);
     if (wakeUp) {
       var wake = wakeUp;
@@ -106,6 +164,16 @@ var xwordPage = (function () {
 
   var canvas = null;
   var context = null;
+
+  // A rectangle of an RGBA picture of the given width, as an image of its own.
+  function rectangleOf(rgba, widthPx, x, y, width, height) {
+    var image = new ImageData(width, height);
+    for (var row = 0; row < height; ++row) {
+      var from = 4 * ((y + row) * widthPx + x);
+      image.data.set(rgba.subarray(from, from + 4 * width), 4 * row * width);
+    }
+    return image;
+  }
 
   return {
     takeEvent: function () {
@@ -123,7 +191,9 @@ var xwordPage = (function () {
         return;
       if (!canvas) {
         canvas = document.getElementById('screen');
-        context = canvas.getContext('2d');
+        // A low-latency canvas: its frames reach the screen without waiting
+        // for the page's own painting, which halves what a blink costs.
+        context = canvas.getContext('2d', { desynchronized: true });
       }
       var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
@@ -131,13 +201,17 @@ var xwordPage = (function () {
         canvas.height = heightPx;
         whole = true;
       }
-      var image = new ImageData(rgba, widthPx, heightPx);
       if (whole) {
-        context.putImageData(image, 0, 0);
+        context.putImageData(new ImageData(rgba, widthPx, heightPx), 0, 0);
       } else {
+        // Each rectangle on its own: the browser converts the whole of an
+        // image it is given, however small the part it draws.
         for (var i = 0; i < rects.length; i += 4)
-          context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+          context.putImageData(rectangleOf(rgba, widthPx, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]),
+                               rects[i], rects[i + 1]);
       }
+      if (window.xwordLayout)
+        window.xwordLayout.redrawSmooth();
       status.frames++;
     },
 
@@ -163,6 +237,17 @@ var xwordPage = (function () {
         if (onInput)
           wakeUp = done;
       });
+    },
+
+    // What the game says its frame shows (see platform/shown_json.hpp): the
+    // clue lines under the picture, the canvas's label and, when it changed,
+    // the spoken line.
+    show: function (shown) {
+      if (stopped)
+        return;
+      var previous = status.shown;
+      status.shown = shown;
+      xwordWords.show(shown, previous, lastCharacter());
     },
 
     publish: function (keysTaken, waiting, ended) {

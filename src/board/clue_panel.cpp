@@ -106,11 +106,13 @@ void CluePanel::drawHelpPanel()
 
 void CluePanel::showAcrossClueLine(int word, int clueNumber, std::string_view text)
 {
+    across_ = {.word = word > 0 ? word : 0, .clueNumber = clueNumber};
     showClueLine(kAcrossClueRow, screen::kYellow, word, clueNumber, text);
 }
 
 void CluePanel::showDownClueLine(int word, int clueNumber, std::string_view text)
 {
+    down_ = {.word = word > 0 ? word : 0, .clueNumber = clueNumber};
     showClueLine(kDownClueRow, screen::kWhite, word, clueNumber, text);
 }
 

@@ -13,6 +13,13 @@
 
 namespace xword::board {
 
+// What a clue line shows: its word (0 for none: the line is blank) and the
+// clue number printed before the word's text.
+struct ShownClueLine {
+    int word = 0;
+    int clueNumber = 0;
+};
+
 class CluePanel {
 public:
     CluePanel(screen::Display& display, screen::ErrorTrap& trap)
@@ -35,11 +42,17 @@ public:
     // foreground colour at 15.
     void showDownClueLine(int word, int clueNumber, std::string_view text);
 
+    // What the two lines show now; both blank before the first clues.
+    ShownClueLine acrossLine() const { return across_; }
+    ShownClueLine downLine() const { return down_; }
+
 private:
     void showClueLine(int row, int colour, int word, int clueNumber, std::string_view text);
 
     screen::Display& display_;
     screen::ErrorTrap& trap_;
+    ShownClueLine across_;
+    ShownClueLine down_;
 };
 
 }  // namespace xword::board

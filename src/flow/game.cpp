@@ -15,6 +15,12 @@ Game::Game(screen::Pc& pc)
     // A quit request at a blocking wait ends the program at once, with the
     // lock states put back and nothing written.
     keyboard_.setQuitHandler([this] { lockStates_.restoreLockStates(); });
+    pc_.setShownGame(this);
+}
+
+Game::~Game()
+{
+    pc_.setShownGame(nullptr);
 }
 
 void Game::run()
@@ -30,12 +36,14 @@ void Game::run()
 
 void Game::titleScreen()
 {
+    scene_ = screen::Scene::Title;
     if (title_.titleScreen() == promo::TitleExit::Quit)
         closingScreens();
 }
 
 void Game::setUp()
 {
+    scene_ = screen::Scene::Board;
     display_.resetViewport();
     display_.clearScreen();
 
@@ -198,8 +206,10 @@ void Game::showDownClueLine()
 
 void Game::solutionPanel()
 {
+    scene_ = screen::Scene::Solution;
     solution_.showSolution();
     keyboard_.waitKey();
+    scene_ = screen::Scene::Board;
     solution_.wipeSolution();
     advertising_.advertisingPanel();
     display_.setColour(screen::kYellow);
@@ -207,11 +217,51 @@ void Game::solutionPanel()
 
 void Game::closingScreens()
 {
+    scene_ = screen::Scene::Closing;
     closing_.showAdvertisingSpots();
     keyboard_.waitKey();
     lockStates_.restoreLockStates();
+    scene_ = screen::Scene::Credits;
     closing_.showCredits();
     pc_.endProgram();
+}
+
+screen::ShownCell Game::currentCell() const
+{
+    const int cell = cursor_.currentCell();
+    const puzzle::Square square = puzzle::squareOf(cell);
+    if (square.row < 0)
+        return {};
+    return {.cell = cell, .row = square.row + 1, .column = square.column + 1};
+}
+
+screen::ShownClue Game::acrossClue() const
+{
+    return shownClue(puzzle::Direction::Across, cluePanel_.acrossLine());
+}
+
+screen::ShownClue Game::downClue() const
+{
+    return shownClue(puzzle::Direction::Down, cluePanel_.downLine());
+}
+
+// A clue box's number and text, and its word's letters as the grid holds
+// them; an empty box for a line that shows no word of the puzzle.
+screen::ShownClue Game::shownClue(puzzle::Direction direction, board::ShownClueLine line) const
+{
+    if (!puzzle::isWord(line.word))
+        return {};
+    const puzzle::Word& word = puzzle::wordOf(direction, line.word);
+    screen::ShownClue clue{.clueNumber = line.clueNumber, .text = clueTexts_.text(direction, line.word)};
+    clue.length = word.length;
+    for (int square = 0; square < word.length; ++square) {
+        const int cell = word.cells[static_cast<std::size_t>(square)];
+        const std::string& contents = grid_.contents(cell);
+        clue.letters[static_cast<std::size_t>(square)] = contents.empty() ? ' ' : contents.front();
+        if (cell == cursor_.currentCell())
+            clue.currentSquare = square;
+    }
+    return clue;
 }
 
 }  // namespace xword::flow

@@ -7,7 +7,8 @@
 // drawing (board/), the promotional screens (promo/), the lock states. The
 // game says when one subsystem's operation is followed by another's, each
 // such rule in one place: placeCursor, the cursor moves, the solution panel,
-// the closing screens.
+// the closing screens. It also gives its host, with every frame, its own
+// account of what the frame shows: the screen, the cell, the clue boxes.
 
 #include <string_view>
 
@@ -23,12 +24,14 @@
 #include "puzzle/cursor.hpp"
 #include "puzzle/player_grid.hpp"
 #include "screen/pc.hpp"
+#include "screen/shown.hpp"
 
 namespace xword::flow {
 
-class Game {
+class Game final : private screen::ShownGame {
 public:
     explicit Game(screen::Pc& pc);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -71,8 +74,16 @@ public:
     const puzzle::Cursor& cursor() const { return cursor_; }
     const puzzle::PlayerGrid& grid() const { return grid_; }
     const LockStates& lockStates() const { return lockStates_; }
+    // What the frames show, as the host is told it.
+    const screen::ShownGame& shown() const { return *this; }
 
 private:
+    screen::Scene scene() const override { return scene_; }
+    screen::ShownCell currentCell() const override;
+    screen::ShownClue acrossClue() const override;
+    screen::ShownClue downClue() const override;
+    screen::ShownClue shownClue(puzzle::Direction direction, board::ShownClueLine line) const;
+
     void placeCursor();
     void refreshCluePanel();
     void showAcrossClueLine();
@@ -102,6 +113,8 @@ private:
     promo::ClosingScreens closing_{display_};
 
     LockStates lockStates_{keyboard_};
+
+    screen::Scene scene_ = screen::Scene::Title;
 };
 
 }  // namespace xword::flow

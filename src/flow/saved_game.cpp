@@ -122,6 +122,7 @@ bool Game::restoreSavedGame()
     placeCursorOnSavedCell(savedCell);
     letters_.drawCursor(cursor_.anchor());
     const bool resumed = continuePrompt(savedCell);
+    scene_ = screen::Scene::Board;
     advertising_.advertisingPanel();
     return resumed;
 }
@@ -130,6 +131,7 @@ bool Game::restoreSavedGame()
 // True for Continue.
 bool Game::continuePrompt(int savedCell)
 {
+    scene_ = screen::Scene::ContinuePrompt;
     coverPanel(display_);
     screen::printSegments(display_, kContinuePrompt);
 
@@ -167,6 +169,7 @@ void Game::placeCursorOnSavedCell(int savedCell)
 
 void Game::savePrompt()
 {
+    scene_ = screen::Scene::SavePrompt;
     coverPanel(display_);
     screen::printSegments(display_, kSavePrompt);
 
@@ -185,6 +188,7 @@ void Game::savePrompt()
             saved = files.close(1) && saved;
         }
         if (!saved) {
+            scene_ = screen::Scene::SaveFailed;
             screen::printSegments(display_, kSaveFailedNotice);
             keyboard_.waitKey();
         }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/pixels.hpp"
+#include "platform/shown_json.hpp"
 #include "platform/web_keys.hpp"
 #include "screen/picture_area.hpp"
 
@@ -21,6 +22,9 @@ EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightP
     xwordPage.drawFrame(new Uint8ClampedArray(HEAPU8.buffer, rgba, widthPx * heightPx * 4), widthPx, heightPx,
                         HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * rectCount));
 });
+
+// Tells the page what the frame on the canvas shows (platform/shown_json.hpp).
+EM_JS(void, xwordShow, (const char* json), { xwordPage.show(JSON.parse(UTF8ToString(json))); });
 
 EM_JS(int, xwordEventWaiting, (), { return xwordPage.eventWaiting() ? 1 : 0; });
 EM_JS(void, xwordTakeNamedKey, (const char* name), { xwordPage.takeNamedKey(UTF8ToString(name)); });
@@ -97,6 +101,24 @@ void WebHost::present(const screen::Frame& frame)
     const auto count = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
     if (frame.pixels.size() < count)
         return;
+    drawFrame(frame);
+    if (frame.shown)
+        tellShown(*frame.shown);
+}
+
+// The page's text follows the picture: it is told when what the frame shows
+// differs from what it was told last.
+void WebHost::tellShown(const screen::ShownGame& shown)
+{
+    std::string json = shownJson(shown);
+    if (json == toldShown_)
+        return;
+    toldShown_ = std::move(json);
+    xwordShow(toldShown_.c_str());
+}
+
+void WebHost::drawFrame(const screen::Frame& frame)
+{
     // A frame of a new size is drawn whole; otherwise only what changed.
     rects_.clear();
     if (frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_) {

@@ -8,9 +8,12 @@
 // game waits, the browser runs (the waits are asynchronous), so the page
 // never blocks. For the page's tests the host publishes, in window.xword,
 // how many keys the game has taken and whether it is waiting for input.
+// With each frame it tells the page's text what the frame shows, from the
+// game's own account of it.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screen/host.hpp"
@@ -34,6 +37,11 @@ public:
     void keepLastScreenUntilKey();
 
 private:
+    // Draws what changed of a frame into the canvas.
+    void drawFrame(const screen::Frame& frame);
+    // Tells the page's text what the frame shows.
+    void tellShown(const screen::ShownGame& shown);
+
     // The frame as the canvas takes it: one RGBA pixel in each value.
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(640 * 480);
     // The rectangles of a frame to draw, four values each.
@@ -41,6 +49,8 @@ private:
     // The size of the frame on the canvas, which presses are mapped onto.
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
+    // What the page was told the picture shows, as JSON.
+    std::string toldShown_;
 };
 
 }  // namespace xword::platform

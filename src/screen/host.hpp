@@ -15,6 +15,8 @@
 #include <optional>
 #include <span>
 
+#include "screen/shown.hpp"
+
 namespace xword::screen {
 
 // A rectangle of a frame, in its pixels.
@@ -40,6 +42,9 @@ struct Frame {
     int heightPx = 0;
     std::span<const std::uint8_t> pixels;
     std::span<const FrameRect> changed{};
+    // The game's account of what the picture shows (screen/shown.hpp), for
+    // a host that tells it in words; null where the game gives none.
+    const ShownGame* shown = nullptr;
 };
 
 // The host-side identity of a key, independent of any keyboard layout.

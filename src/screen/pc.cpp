@@ -11,9 +11,10 @@ Pc::Pc(Host& host_)
 
 void Pc::presentIfChanged()
 {
-    const std::optional<Frame> frame = display.takeChangedFrame();
+    std::optional<Frame> frame = display.takeChangedFrame();
     if (!frame)
         return;
+    frame->shown = shown_;
     host.present(*frame);
     keyboard.noteActivity();
 }

@@ -38,8 +38,12 @@ public:
     Keyboard keyboard{host};
     FileChannel files{trap};
 
-    // Hands the picture to the host if anything was drawn since the last time.
+    // Hands the picture to the host if anything was drawn since the last time,
+    // with the game's account of what it shows.
     void presentIfChanged();
+
+    // The account that goes with every frame from now on; null for none.
+    void setShownGame(const ShownGame* shown) { shown_ = shown; }
 
     // As long as an empty counting loop of the given number of steps; the
     // window stays live and keys pressed meanwhile wait in order.
@@ -52,6 +56,7 @@ public:
 private:
     // Where the last counting loop ended on the host's clock.
     std::optional<TimePoint> lastLoopEnd_;
+    const ShownGame* shown_ = nullptr;
 };
 
 }  // namespace xword::screen

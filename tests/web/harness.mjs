@@ -13,6 +13,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { PNG } from 'pngjs';
 import { chromium } from 'playwright-core';
 
@@ -307,3 +308,87 @@ export const shownNotices = (page) =>
         }
         return shown;
     });
+
+// A browser and a context of the given options (a phone: isMobile, hasTouch,
+// deviceScaleFactor), with the page probe, on the page; its store lasts as
+// long as the context, across reloads.
+export async function openContext(contextOptions, url = pageUrl) {
+    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: chromiumArgs });
+    const context = await browser.newContext(contextOptions);
+    await context.addInitScript(pageProbe);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(url);
+    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+    return { browser, context, page, errors, close: () => browser.close() };
+}
+
+// The 8x16 code page 437 font the game draws its text with, from the
+// system's console fonts (PSF1), to read the runner's character cells.
+let fontGlyphs = null;
+function glyphs() {
+    if (fontGlyphs)
+        return fontGlyphs;
+    const candidates = [process.env.XWORD_FONT, '/usr/share/consolefonts/default8x16.psf.gz',
+        '/usr/share/kbd/consolefonts/default8x16.psf.gz'].filter(Boolean);
+    const file = candidates.find((candidate) => fs.existsSync(candidate));
+    if (!file)
+        throw new Error('no default8x16.psf.gz: install console-data or name it in XWORD_FONT');
+    const psf = zlib.gunzipSync(fs.readFileSync(file));
+    if (psf[0] !== 0x36 || psf[1] !== 0x04 || psf[3] !== 16)
+        throw new Error(`${file} is not an 8x16 PSF1 font`);
+    fontGlyphs = psf.subarray(4, 4 + 256 * 16);
+    return fontGlyphs;
+}
+
+const inks = { yellow: [0xff, 0xff, 0x55], white: [0xff, 0xff, 0xff] };
+
+// The text in `length` character cells from (row, column), counted from 1,
+// of a runner screen, in the ink given; '?' for a cell no glyph matches.
+export function textOfCells(screen, row, column, length, ink) {
+    const colour = inks[ink];
+    const font = glyphs();
+    let text = '';
+    for (let i = 0; i < length; ++i) {
+        const x0 = (column - 1 + i) * 8;
+        const y0 = (row - 1) * 16;
+        let found = '?';
+        for (let code = 32; code < 256 && found === '?'; ++code) {
+            let same = true;
+            for (let line = 0; line < 16 && same; ++line) {
+                const bits = font[code * 16 + line];
+                for (let bit = 0; bit < 8 && same; ++bit) {
+                    const at = 3 * ((y0 + line) * screen.width + x0 + bit);
+                    const want = bits & (0x80 >> bit) ? colour : [0, 0, 0];
+                    same = screen.rgb[at] === want[0] && screen.rgb[at + 1] === want[1] && screen.rgb[at + 2] === want[2];
+                }
+            }
+            if (same)
+                found = String.fromCharCode(code);
+        }
+        text += found;
+    }
+    return text;
+}
+
+// What a runner screen's clue boxes show: for each, its number (0 for an
+// empty box) and text, read from the character cells.
+export function clueBoxesOf(file) {
+    const screen = readPng(file);
+    const box = (row, ink) => {
+        const number = textOfCells(screen, row, 4, 2, ink).trim();
+        return { number: number === '' ? 0 : Number(number), text: textOfCells(screen, row, 8, 32, ink).trimEnd() };
+    };
+    return { across: box(24, 'yellow'), down: box(28, 'white') };
+}
+
+// The key pad's button for a key name of the runner's scripts.
+export function padKeyOf(name) {
+    const named = { SPACE: ' ', UP: 'ArrowUp', DOWN: 'ArrowDown', LEFT: 'ArrowLeft', RIGHT: 'ArrowRight',
+        BACKSLASH: '\\', ESC: 'Escape' };
+    const key = named[name] ?? (/^[a-zA-Z]$/.test(name) ? name.toLowerCase() : null);
+    if (key === null)
+        throw new Error(`the pad has no key for the runner's ${name}`);
+    return `#pad button[data-key="${key === '\\' ? '\\\\' : key}"]`;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The game's account of what a frame shows (screen/shown.hpp) as the JSON
+// text the page reads:
+//
+//   {"scene":"board","cell":9,"row":1,"column":9,
+//    "across":{"number":9,"text":"...","letters":"OD    ","square":2},
+//    "down":{"number":1,"text":"Mean","letters":"O     ","square":-1}}
+//
+// Scenes are named "title", "board", "solution", "continue-prompt",
+// "save-prompt", "save-failed", "closing" and "credits". An empty clue box
+// has number 0, and an empty text and letters; a letter of "letters" is ' '
+// for an empty square; "square" is -1 when the cursor is not in the word.
+
+#include <string>
+#include <string_view>
+
+#include "screen/shown.hpp"
+
+namespace xword::platform {
+
+std::string_view sceneName(screen::Scene scene);
+
+// The account as one JSON object.
+std::string shownJson(const screen::ShownGame& shown);
+
+}  // namespace xword::platform

@@ -1,0 +1,227 @@
+// What the game tells its host that a frame shows: the screen, the cell
+// under the cursor, the clue boxes and the letters of their words. The
+// boxes' numbers and texts are checked against the picture's own character
+// cells, the scenes and letters against what a player sees at each key.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzle/moves.hpp"
+#include "support/arrow_paths.hpp"
+#include "support/faulty_file_system.hpp"
+#include "support/observed_game.hpp"
+#include "support/process.hpp"
+#include "support/save_files.hpp"
+
+namespace xword {
+namespace {
+
+using screen::Scene;
+
+struct ToldClue {
+    int clueNumber = 0;
+    std::string text;
+    std::string letters;
+    int currentSquare = -1;
+};
+
+struct Told {
+    Scene scene = Scene::Title;
+    int cell = 0;
+    int row = 0;
+    int column = 0;
+    ToldClue across;
+    ToldClue down;
+};
+
+ToldClue copyOf(const screen::ShownClue& clue)
+{
+    return {clue.clueNumber, std::string(clue.text), std::string(clue.filled()), clue.currentSquare};
+}
+
+// A run that keeps what the host was told with the frame on display each
+// time the game took a key, and with the last frame of all.
+class ToldRun {
+public:
+    explicit ToldRun(std::string_view script)
+        : observed(script)
+    {
+        observed.host.onPresent = [this](const screen::Frame& frame) {
+            ASSERT_NE(frame.shown, nullptr);
+            const screen::ShownGame& shown = *frame.shown;
+            const screen::ShownCell cell = shown.currentCell();
+            last = Told{shown.scene(), cell.cell, cell.row, cell.column, copyOf(shown.acrossClue()),
+                        copyOf(shown.downClue())};
+        };
+        auto screens = std::move(observed.host.onKeyTaken);
+        observed.host.onKeyTaken = [this, screens](std::size_t index) {
+            screens(index);
+            beforeKey.push_back(last.value_or(Told{}));
+        };
+    }
+
+    int run() { return observed.run(); }
+
+    testing::ObservedGame observed;
+    std::optional<Told> last;
+    std::vector<Told> beforeKey;
+};
+
+// The script of arrow keys from one cell to another.
+std::string arrowsBetween(int from, int to)
+{
+    std::string keys;
+    for (const puzzle::Heading heading : testing::headingsBetween(from, to)) {
+        constexpr const char* kNames[] = {"UP", "DOWN", "LEFT", "RIGHT"};
+        keys += std::string(" ") + kNames[static_cast<int>(heading)];
+    }
+    return keys;
+}
+
+// A clue line as the box prints it: the number right-aligned in two
+// columns, the text in a field of 32.
+std::string boxNumber(const ToldClue& clue)
+{
+    if (clue.clueNumber == 0)
+        return "  ";
+    return clue.clueNumber < 10 ? " " + std::to_string(clue.clueNumber) : std::to_string(clue.clueNumber);
+}
+
+std::string boxText(const ToldClue& clue)
+{
+    return clue.text + std::string(32 - clue.text.size(), ' ');
+}
+
+TEST(ShownGame, TheClueBoxesAreTheOnesOnTheScreenAtEveryCell)
+{
+    // Every cell in turn, from cell 1 to cell 125, by the arrow keys.
+    std::string script = "ENTER";
+    for (int cell = 1; cell < puzzle::kCellCount; ++cell)
+        script += arrowsBetween(cell, cell + 1);
+    ToldRun run(script + " ESC N ENTER");
+    ASSERT_EQ(run.run(), 0);
+
+    std::vector<bool> visited(puzzle::kCellCount + 1, false);
+    int emptyAcrossBoxes = 0;
+    int emptyDownBoxes = 0;
+    // The screens before the keys from the first arrow to Esc are the board's.
+    const std::size_t boardScreens = run.beforeKey.size() - 3;
+    for (std::size_t key = 2; key <= boardScreens + 1; ++key) {
+        const Told& told = run.beforeKey[key - 1];
+        const testing::Picture& screen = run.observed.screenBeforeKey(key);
+        SCOPED_TRACE("cell " + std::to_string(told.cell));
+        ASSERT_EQ(told.scene, Scene::Board);
+        EXPECT_EQ(boxNumber(told.across), screen.textAt(24, 4, 2, screen::kYellow));
+        EXPECT_EQ(boxText(told.across), screen.textAt(24, 8, 32, screen::kYellow));
+        EXPECT_EQ(boxNumber(told.down), screen.textAt(28, 4, 2, screen::kWhite));
+        EXPECT_EQ(boxText(told.down), screen.textAt(28, 8, 32, screen::kWhite));
+        const puzzle::Square square = puzzle::squareOf(told.cell);
+        EXPECT_EQ(told.row, square.row + 1);
+        EXPECT_EQ(told.column, square.column + 1);
+        visited[static_cast<std::size_t>(told.cell)] = true;
+        emptyAcrossBoxes += told.across.clueNumber == 0 ? 1 : 0;
+        emptyDownBoxes += told.down.clueNumber == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(std::count(visited.begin() + 1, visited.end(), true), puzzle::kCellCount);
+    // Cells 45 and 81 have no across word, cells 61 and 65 no down word.
+    EXPECT_EQ(emptyAcrossBoxes, 2);
+    EXPECT_EQ(emptyDownBoxes, 2);
+}
+
+TEST(ShownGame, TheWordsCarryTheLettersTypedAndTheSquareUnderTheCursor)
+{
+    // Row 0 starts with the four cells of ODOR; cell 2's down word has three.
+    ToldRun run("ENTER o RIGHT d DOWN q SPACE UP ESC N ENTER");
+    ASSERT_EQ(run.run(), 0);
+    struct Expected {
+        std::size_t beforeKey;
+        int cell;
+        const char* acrossLetters;
+        int acrossSquare;
+        const char* downLetters;
+        int downSquare;
+    };
+    const Expected cases[] = {
+        {2, 1, "    ", 0, "      ", 0},   // the board's start, on cell 1
+        {3, 1, "O   ", 0, "O     ", 0},   // O typed
+        {4, 2, "O   ", 1, "   ", 0},      // RIGHT: cell 2, 1 Across and 2 Down
+        {5, 2, "OD  ", 1, "D  ", 0},      // D typed
+        {6, 0, nullptr, -1, "D  ", 1},    // DOWN: the second square of 2 Down
+        {7, 0, nullptr, -1, "DQ ", 1},    // Q typed
+        {8, 0, nullptr, -1, "D  ", 1},    // Space erased it
+        {9, 2, "OD  ", 1, "D  ", 0},      // UP: back on cell 2
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE("before key " + std::to_string(c.beforeKey));
+        const Told& told = run.beforeKey.at(c.beforeKey - 1);
+        EXPECT_EQ(told.scene, Scene::Board);
+        if (c.cell != 0) {
+            EXPECT_EQ(told.cell, c.cell);
+        }
+        if (c.acrossLetters) {
+            EXPECT_EQ(told.across.letters, c.acrossLetters);
+            EXPECT_EQ(told.across.currentSquare, c.acrossSquare);
+        }
+        EXPECT_EQ(told.down.letters, c.downLetters);
+        EXPECT_EQ(told.down.currentSquare, c.downSquare);
+    }
+    // The sample clues stay with their words.
+    EXPECT_EQ(run.beforeKey.at(1).across.text, "Scent");
+    EXPECT_EQ(run.beforeKey.at(1).down.text, "Mean");
+    EXPECT_EQ(run.beforeKey.at(3).down.text, "Mr. Halliday");
+}
+
+class ShownScenes : public ::testing::Test {
+protected:
+    testing::TemporaryDirectory directory;
+    testing::InDirectory inside{directory.path()};
+};
+
+TEST_F(ShownScenes, EachScreenIsNamed)
+{
+    testing::writeBytes(testing::kSaveFile, testing::saveFileBytes({{1, 'O'}}, 1));
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<Scene> beforeEachKey;
+        Scene last;
+    };
+    const Case cases[] = {
+        {"a run", "ENTER C SLASH x ESC Y ENTER",
+         {Scene::Title, Scene::ContinuePrompt, Scene::Board, Scene::Solution, Scene::Board, Scene::SavePrompt,
+          Scene::Closing},
+         Scene::Credits},
+        {"renewed", "ENTER R ESC N ENTER",
+         {Scene::Title, Scene::ContinuePrompt, Scene::Board, Scene::SavePrompt, Scene::Closing}, Scene::Credits},
+        {"Esc on the title", "ESC ENTER", {Scene::Title, Scene::Closing}, Scene::Credits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToldRun run(c.script);
+        ASSERT_EQ(run.run(), 0);
+        std::vector<Scene> scenes;
+        for (const Told& told : run.beforeKey)
+            scenes.push_back(told.scene);
+        EXPECT_EQ(scenes, c.beforeEachKey);
+        ASSERT_TRUE(run.last);
+        EXPECT_EQ(run.last->scene, c.last);
+    }
+}
+
+TEST_F(ShownScenes, AFailedSaveIsNamed)
+{
+    testing::FaultyFileSystem faulty(testing::FileStep::Create, EACCES);
+    ToldRun run("ENTER ESC Y ENTER");
+    run.observed.pc.files.setFileSystem(faulty);
+    run.run();
+    ASSERT_GE(run.beforeKey.size(), 4u);
+    EXPECT_EQ(run.beforeKey[2].scene, Scene::SavePrompt);
+    EXPECT_EQ(run.beforeKey[3].scene, Scene::SaveFailed);
+}
+
+}  // namespace
+}  // namespace xword

@@ -1,0 +1,163 @@
+// A whole game by the page's own key pad, at the shapes of a phone held
+// upright and sideways, of a tablet, and of a desktop (where the "Keys"
+// toggle shows the pad): the title, letters, Space, the arrows, a tap on a
+// square, the solution and back, Esc, Y, the closing screens and the restart;
+// then a reload, C, and the letters back. Every screen is the headless
+// runner's for the same keys, pixel for pixel; after every step the clue
+// lines under the picture and the spoken line say what the runner's clue
+// boxes show, read from its character cells.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+    clueBoxesOf, expectScreen, openContext, padKeyOf, runnerScreens, untilScreen, untilWaitingAfter,
+} from './harness.mjs';
+
+export const shapes = [
+    { name: 'phone-portrait', options: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
+    { name: 'phone-landscape', options: { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
+    { name: 'tablet', options: { viewport: { width: 820, height: 1180 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
+    { name: 'desktop', options: { viewport: { width: 1280, height: 800 } } },
+];
+
+// Cell 63, the middle square, in the runner's screen pixels.
+const cellTap = 'CLICK:167,209';
+const firstRun = `SPACE o RIGHT d SPACE d LEFT ${cellTap} t DOWN BACKSLASH x ESC Y a`;
+// RIGHT only so that the board after C is a screen before a key.
+const secondRun = 'a c RIGHT';
+
+// The spoken line of each screen without clue boxes to read, and of the
+// prompts over the board.
+const spokenOf = {
+    title: 'Press any key',
+    solution: 'The solution is shown; press any key',
+    'save-prompt': 'Want to save? Y or N',
+    closing: 'Saved. The closing screen; press any key',
+    credits: 'The credits; press any key to play again',
+    'continue-prompt': 'Want to continue or renew? C or R',
+};
+
+// The letters of the clue lines at some steps, as typed: after key n.
+const lettersAfter = {
+    2: { across: 'O _ _ _', down: 'O _ _ _ _ _' },
+    4: { across: 'O D _ _', down: 'D _ _' },
+    5: { across: 'O _ _ _', down: '_ _ _' },
+};
+
+async function press(page, touch, selector) {
+    const box = await page.locator(selector).boundingBox();
+    assert.ok(box, `${selector} is not on the page`);
+    const x = box.x + box.width / 2, y = box.y + box.height / 2;
+    if (touch)
+        await page.touchscreen.tap(x, y);
+    else
+        await page.mouse.click(x, y);
+}
+
+// A tap on screen pixel (x, y) of the picture.
+async function pressPicture(page, touch, x, y) {
+    const box = await page.locator('#screen').boundingBox();
+    const px = box.x + ((x + 0.5) * box.width) / 640, py = box.y + ((y + 0.5) * box.height) / 480;
+    if (touch)
+        await page.touchscreen.tap(px, py);
+    else
+        await page.mouse.click(px, py);
+}
+
+async function pressStep(page, touch, name) {
+    const click = /^CLICK:(\d+),(\d+)$/.exec(name);
+    if (click)
+        await pressPicture(page, touch, Number(click[1]), Number(click[2]));
+    else
+        await press(page, touch, padKeyOf(name));
+}
+
+const pageWords = (page) =>
+    page.evaluate(() => {
+        const line = (id) => {
+            const element = document.getElementById(id);
+            const clue = element.querySelector('.clue');
+            const letters = element.querySelector('.letters');
+            return { clue: clue ? clue.textContent : element.textContent, letters: letters ? letters.textContent : '' };
+        };
+        return {
+            scene: window.xword.shown && window.xword.shown.scene,
+            across: line('clue-across'), down: line('clue-down'),
+            spoken: document.getElementById('spoken').textContent,
+        };
+    });
+
+// The page's words for a screen of the runner's with clue boxes.
+function expectWordsOfBoxes(words, file, label) {
+    const boxes = clueBoxesOf(file);
+    const clueLine = (box, name) => (box.number === 0 ? `No ${name.toLowerCase()} word here` : `${box.number} ${name}: ${box.text}`);
+    assert.equal(words.across.clue, clueLine(boxes.across, 'Across'), `${label}: the across line`);
+    assert.equal(words.down.clue, clueLine(boxes.down, 'Down'), `${label}: the down line`);
+    if (words.scene === 'board') {
+        for (const [box, name] of [[boxes.across, 'Across'], [boxes.down, 'Down']]) {
+            const said = box.number === 0 ? `no ${name.toLowerCase()} word` : `${box.number} ${name}, ${box.text}, `;
+            assert.ok(words.spoken.includes(said), `${label}: "${words.spoken}" does not say "${said}"`);
+        }
+    }
+}
+
+// Presses the runner's keys on the pad one by one; after each, the canvas
+// shows the runner's next screen and the words say what it shows.
+async function playAndCheck(page, touch, names, run, { first, label }) {
+    for (let i = 0; i < names.length; ++i) {
+        const n = first + i + 1;
+        await pressStep(page, touch, names[i]);
+        await untilWaitingAfter(page, n);
+        const next = run.screens[n] ?? run.final;
+        const tag = `${label}-${String(n + 1).padStart(2, '0')}-after-${names[i].replace(/[:,]/g, '_')}`;
+        await expectScreen(page, tag, next);
+        const words = await pageWords(page);
+        if (spokenOf[words.scene])
+            assert.equal(words.spoken, spokenOf[words.scene], `${tag}: the spoken line`);
+        if (['board', 'solution', 'save-prompt', 'continue-prompt'].includes(words.scene))
+            expectWordsOfBoxes(words, next, tag);
+        const letters = label.endsWith('first') ? lettersAfter[n] : undefined;
+        if (letters) {
+            assert.equal(words.across.letters, letters.across, `${tag}: the across letters`);
+            assert.equal(words.down.letters, letters.down, `${tag}: the down letters`);
+        }
+    }
+}
+
+for (const shape of shapes) {
+    test(`a whole game by the key pad alone: ${shape.name}`, async () => {
+        const first = runnerScreens(firstRun);
+        const names = firstRun.split(' ');
+        assert.equal(first.screens.length, names.length, 'the runner took every key');
+        const second = runnerScreens(secondRun, first.dir);
+        const touch = Boolean(shape.options.hasTouch);
+        const session = await openContext(shape.options);
+        try {
+            const { page } = session;
+            await untilScreen(page, `${shape.name}-title`, first.screens[0]);
+            if (!touch) {
+                assert.equal(await page.locator('#pad').isVisible(), false, 'the pad shows without a touch screen');
+                await press(page, false, '#keys-toggle');
+            }
+            assert.equal(await page.locator('#pad').isVisible(), true, 'no key pad');
+            assert.equal((await pageWords(page)).spoken, 'Press any key');
+            await playAndCheck(page, touch, names, first, { first: 0, label: `${shape.name}-first` });
+            // A key on the last screen starts the game again.
+            await press(page, touch, padKeyOf('a'));
+            await untilScreen(page, `${shape.name}-restart`, first.screens[0]);
+
+            await page.reload();
+            await page.waitForFunction(() => window.xword && window.xword.ready);
+            await untilScreen(page, `${shape.name}-reloaded`, second.screens[0]);
+            if (!touch)
+                await press(page, false, '#keys-toggle');
+            await playAndCheck(page, touch, ['a', 'c'], second, { first: 0, label: `${shape.name}-second` });
+            const words = await pageWords(page);
+            assert.equal(words.scene, 'board');
+            assert.match(words.spoken, /^Continued\. Row /);
+            assert.deepEqual(session.errors, [], 'errors on the page');
+        } finally {
+            await session.close();
+        }
+    });
+}
