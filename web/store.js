@@ -232,6 +232,12 @@ var xwordStore = (function () {
           done();
           return;
         }
+        // Another tab took the game while the store was opening.
+        if (state === 'stopped') {
+          db.close();
+          done();
+          return;
+        }
         database = db;
         state = 'open';
         window.xword.store = state;
