@@ -5,7 +5,8 @@
 //     main thread's busy share on the title and on the board
 //   - the main thread's busy share while idle on the title and on the board
 //     (CDP Performance.getMetrics TaskDuration over a few seconds)
-//   - the sizes of the WASM and the JS, plain and gzipped
+//   - the sizes of the WASM and the JS, plain and gzipped, and what the
+//     service worker and the manifest add
 //   - the cost of one key in the page against the native headless runner's
 //
 // Run (after tools/build-web.sh, the headless runner built, and `npm ci` in tests/web):
@@ -240,6 +241,13 @@ for (const name of ['xword11.wasm', 'xword11.js', 'index.html', 'layout.js', 'wo
     row(`${name} size (plain / gzip -9)`, `${kb(data.length)} / ${kb(gzipped)}`,
         name.endsWith('.wasm') ? '< 300 KB' : '');
 }
+// What the page's offline copy adds: the service worker and the manifest,
+// each gzipped as a server sends it (the icons are PNGs, fetched once).
+const offlineFiles = ['sw.js', 'manifest.webmanifest'].map((name) => fs.readFileSync(path.join(pageDir, name)));
+row('sw.js + manifest.webmanifest size (plain / gzip -9)',
+    `${kb(offlineFiles.reduce((sum, data) => sum + data.length, 0))} / ` +
+    `${kb(offlineFiles.reduce((sum, data) => sum + zlib.gzipSync(data, { level: 9 }).length, 0))}`,
+    '< 15 KB with the key pad and clue text');
 
 const server = await serve();
 try {

@@ -3,7 +3,8 @@
 # runner's pixel for pixel, each key class gives the game what it should, a
 # save comes back after a reload, a store that fails says "Save Failed" as
 # the runner's failing saves do, one tab plays at a time, a failed load is
-# said in words, and the page never blocks. Builds nothing:
+# said in words, the page never blocks, and after one visit it plays
+# offline and a new build replaces its files. Builds nothing:
 # the page is built by tools/build-web.sh into build/web/page.
 #
 # A screen that differs is written as LABEL-expected.png and LABEL-actual.png
@@ -22,7 +23,7 @@ fail() {
     exit 1
 }
 
-for file in page/index.html page/xword11.js page/xword11.wasm page-without-fsync/xword11.wasm; do
+for file in page/index.html page/xword11.js page/xword11.wasm page/sw.js page-without-fsync/xword11.wasm; do
     [[ -f $web_dir/$file ]] || fail "the page is not built: $web_dir/$file is missing (build it with tools/build-web.sh)"
 done
 [[ -x $runner ]] || fail "no headless runner at $runner"
@@ -64,7 +65,7 @@ failures="$PWD/web-failures"
 rm -rf "$failures"
 status=0
 XWORD_PAGE_URL=$url XWORD_PAGE_WITHOUT_FSYNC_URL="http://127.0.0.1:$port/page-without-fsync/index.html" \
-    XWORD_PAGE_FILE=$web_dir/page/index.html XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
+    XWORD_WEB_DIR=$web_dir XWORD_HEADLESS=$runner XWORD_FAILURES=$failures \
     node --test --test-concurrency=1 "$tests_dir"/*.test.mjs || status=$?
 if [[ $status -ne 0 && -d $failures ]]; then
     echo "differing screens are under $failures" >&2

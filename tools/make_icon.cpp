@@ -6,6 +6,11 @@
 // one path, and OUTPUT_DIR/<N>x<N>/apps/NAME.png for each size: the drawn
 // picture, cropped to the X plus a margin and averaged down, with the red
 // where the X is and transparency around it.
+//
+// Usage: make_icon --page OUTPUT_DIR
+// Writes the web page's icons into OUTPUT_DIR: icon-192.png and icon-512.png
+// as above, and icon-maskable-512.png, the X opaque on black and small
+// enough that a launcher's mask never cuts it (see kMaskableShare).
 
 #include <png.h>
 
@@ -37,6 +42,11 @@ constexpr int kPenScale = 72;
 constexpr int kPixelsPerUnit = kPenScale / xword::screen::kUnitScale;
 // Room around the X, on each side: one unit of the pen.
 constexpr int kMargin = kPixelsPerUnit;
+// A launcher may cut a maskable icon down to the circle of 40 % of its side
+// around its centre (the safe zone). The X reaches the corners of its square,
+// so the square's diagonal must fit that circle's diameter: a side of at
+// most 0.8 / sqrt(2) = 0.566 of the icon's; 0.55 leaves a pixel or two.
+constexpr double kMaskableShare = 0.55;
 
 [[noreturn]] void fail(const std::string& message)
 {
@@ -73,6 +83,7 @@ bool isVisibleMove(const std::string& command)
 struct Icon {
     std::vector<Pixel> outline;  // the corners the pen traced, closed at the start
     int left = 0, top = 0, side = 0;  // the square of the screen the icon shows
+    int extent = 0;  // the side of the X's own square, centred in the icon's
     std::vector<bool> covered;  // side * side, true where the X is
 };
 
@@ -123,6 +134,7 @@ Icon drawIcon()
     if (red < extent * extent / 4)
         fail("the X was not filled");
 
+    icon.extent = extent;
     icon.side = extent + 2 * kMargin;
     icon.left = minX - kMargin - (extent - (maxX - minX + 1)) / 2;
     icon.top = minY - kMargin - (extent - (maxY - minY + 1)) / 2;
@@ -167,9 +179,9 @@ void writeSvg(const Icon& icon, const std::filesystem::path& path)
         fail("cannot write " + path.string());
 }
 
-// The icon averaged down to size x size: each output pixel's alpha is the
-// share of its area that the X covers.
-void writePng(const Icon& icon, int size, const std::filesystem::path& path)
+// The icon averaged down (or spread up) to size x size: each output pixel's
+// share of its area that the X covers, from 0 to 1, row by row.
+std::vector<double> coverage(const Icon& icon, int size)
 {
     const double step = static_cast<double>(icon.side) / size;
     // The source pixels an output column or row overlaps, with the overlaps.
@@ -185,8 +197,7 @@ void writePng(const Icon& icon, int size, const std::filesystem::path& path)
         for (int s = span.first; s < icon.side && s < to; ++s)
             span.weights.push_back(std::min<double>(s + 1, to) - std::max<double>(s, from));
     }
-    const std::uint32_t rgb = red();
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+    std::vector<double> shares(static_cast<std::size_t>(size) * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const Span& sy = spans[static_cast<std::size_t>(y)];
@@ -197,12 +208,44 @@ void writePng(const Icon& icon, int size, const std::filesystem::path& path)
                     if (icon.covered[static_cast<std::size_t>(sy.first + static_cast<int>(j)) * icon.side +
                                      static_cast<std::size_t>(sx.first + static_cast<int>(i))])
                         cover += sy.weights[j] * sx.weights[i];
-            std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            out[0] = static_cast<std::uint8_t>(rgb >> 16);
-            out[1] = static_cast<std::uint8_t>(rgb >> 8);
-            out[2] = static_cast<std::uint8_t>(rgb);
-            out[3] = static_cast<std::uint8_t>(std::lround(std::min(1.0, cover / (step * step)) * 255));
+            shares[static_cast<std::size_t>(y) * size + x] = std::min(1.0, cover / (step * step));
         }
+    return shares;
+}
+
+// The icon with room added around it, so that its X's square is `share` of
+// the new side, centred.
+Icon padded(const Icon& icon, double share)
+{
+    Icon result;
+    result.extent = icon.extent;
+    result.side = std::max(icon.side, static_cast<int>(std::ceil(icon.extent / share)));
+    const int offset = (result.side - icon.side) / 2;
+    result.covered.resize(static_cast<std::size_t>(result.side) * result.side);
+    for (int y = 0; y < icon.side; ++y)
+        for (int x = 0; x < icon.side; ++x)
+            result.covered[static_cast<std::size_t>(y + offset) * result.side + static_cast<std::size_t>(x + offset)] =
+                icon.covered[static_cast<std::size_t>(y) * icon.side + x];
+    return result;
+}
+
+enum class Background { Transparent, Black };
+
+// Writes the icon at size x size: the red where the X is, over transparency
+// (its alpha the X's share of each pixel) or blended onto opaque black.
+void writePng(const Icon& icon, int size, Background background, const std::filesystem::path& path)
+{
+    const std::uint32_t rgb = red();
+    const std::vector<double> shares = coverage(icon, size);
+    std::vector<std::uint8_t> rgba(shares.size() * 4);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const double colourShare = background == Background::Black ? shares[i] : 1.0;
+        std::uint8_t* out = &rgba[i * 4];
+        out[0] = static_cast<std::uint8_t>(std::lround(((rgb >> 16) & 0xFF) * colourShare));
+        out[1] = static_cast<std::uint8_t>(std::lround(((rgb >> 8) & 0xFF) * colourShare));
+        out[2] = static_cast<std::uint8_t>(std::lround((rgb & 0xFF) * colourShare));
+        out[3] = background == Background::Black ? 255 : static_cast<std::uint8_t>(std::lround(shares[i] * 255));
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(size);
@@ -213,12 +256,26 @@ void writePng(const Icon& icon, int size, const std::filesystem::path& path)
     png_image_free(&image);
 }
 
+// The web page's icons: 192 and 512 pixels as the desktop's, and a maskable
+// one on black with the safe zone's room around the X.
+void writePageIcons(const Icon& icon, const std::filesystem::path& dir)
+{
+    std::filesystem::create_directories(dir);
+    writePng(icon, 192, Background::Transparent, dir / "icon-192.png");
+    writePng(icon, 512, Background::Transparent, dir / "icon-512.png");
+    writePng(padded(icon, kMaskableShare), 512, Background::Black, dir / "icon-maskable-512.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--page") {
+        writePageIcons(drawIcon(), argv[2]);
+        return 0;
+    }
     if (argc < 3)
-        fail("usage: make_icon OUTPUT_DIR SIZE...");
+        fail("usage: make_icon OUTPUT_DIR SIZE... | make_icon --page OUTPUT_DIR");
     const std::filesystem::path root = argv[1];
     const Icon icon = drawIcon();
 
@@ -231,7 +288,7 @@ int main(int argc, char** argv)
             fail(std::string("bad size ") + argv[i]);
         const std::filesystem::path dir = root / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
         std::filesystem::create_directories(dir);
-        writePng(icon, size, dir / (name + ".png"));
+        writePng(icon, size, Background::Transparent, dir / (name + ".png"));
     }
     return 0;
 }

@@ -92,7 +92,7 @@
   // The picture and the bar at the top, the pad at the foot.
   function stacked(width, height) {
     var barHeight = barHeightPx(width);
-    var picture = pictureSize(width, height - barHeight - padHeightPx, false);
+    var picture = pictureSize(width, height - barHeight - padHeightPx, !coarse.matches);
     var padWidth = Math.min(width, padWidestPx);
     return {
       picture: { left: (width - picture.width) / 2, top: 0, width: picture.width, height: picture.height },
@@ -104,7 +104,7 @@
   // The picture at the left, the bar and the pad in a column at the right.
   function beside(width, height) {
     var column = Math.min(padWidestPx, Math.max(padBesidePx, width - 4 / 3 * height));
-    var picture = pictureSize(width - column, height, false);
+    var picture = pictureSize(width - column, height, !coarse.matches);
     var top = (height - picture.height) / 2;
     var barHeight = barHeightPx(column);
     var columnTop = Math.max(0, (height - barHeight - padHeightPx) / 2);

@@ -4,7 +4,7 @@
 //
 // Environment (set by tests/web_chromium_test.sh):
 //   XWORD_PAGE_URL    the page, served over http
-//   XWORD_PAGE_FILE   the page's index.html, as a file
+//   XWORD_WEB_DIR     the built pages' folder (page/, page-without-fsync/)
 //   XWORD_HEADLESS    the headless runner (the reference screens)
 //   XWORD_FAILURES    where differing screens are written (expected/actual PNGs)
 //   CHROMIUM          the browser (else chromium or chromium-browser on PATH)
@@ -18,9 +18,9 @@ import { PNG } from 'pngjs';
 import { chromium } from 'playwright-core';
 
 export const pageUrl = process.env.XWORD_PAGE_URL;
-export const pageFile = process.env.XWORD_PAGE_FILE;
 // The same page built with the save's fsyncs left out.
 export const pageWithoutFsyncUrl = process.env.XWORD_PAGE_WITHOUT_FSYNC_URL;
+export const webDir = process.env.XWORD_WEB_DIR;
 export const runner = process.env.XWORD_HEADLESS;
 export const failuresDir = process.env.XWORD_FAILURES || path.join(process.cwd(), 'web-failures');
 

@@ -7,9 +7,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { openPage, pageFile, pageUrl, stepTimeoutMs } from './harness.mjs';
+import { openPage, pageUrl, stepTimeoutMs, webDir } from './harness.mjs';
 
-const pageDir = pageFile && path.dirname(pageFile);
+const pageDir = webDir && path.join(webDir, 'page');
+const pageFile = pageDir && path.join(pageDir, 'index.html');
 const original = (name) => fs.readFileSync(path.join(pageDir, name));
 
 // What the server gives instead of a file: nothing (404) or other bytes.
@@ -68,7 +69,7 @@ for (const c of cases) {
 }
 
 test('the page opened from a file says to serve its folder over HTTP', async () => {
-    assert.ok(pageFile, 'XWORD_PAGE_FILE names no page');
+    assert.ok(pageFile, 'XWORD_WEB_DIR names no pages');
     const browser = await openPage('about:blank', { ready: false });
     try {
         const { page } = browser;

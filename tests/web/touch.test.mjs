@@ -138,6 +138,8 @@ for (const shape of shapes) {
             if (!touch) {
                 assert.equal(await page.locator('#pad').isVisible(), false, 'the pad shows without a touch screen');
                 await press(page, false, '#keys-toggle');
+                // With a mouse the picture keeps a whole scale beside the pad.
+                assert.equal((await page.locator('#screen').boundingBox()).width, 640);
             }
             assert.equal(await page.locator('#pad').isVisible(), true, 'no key pad');
             assert.equal((await pageWords(page)).spoken, 'Press any key');

@@ -1,0 +1,54 @@
+// Makes the README's screenshot of the page on a phone held upright
+// (390x844 CSS pixels at 2x, touch): the board with ODOR typed on the
+// page's own key pad and the cursor back on cell 2.
+// Usage: node tools/page-screenshot.mjs [OUTPUT_PNG]   (default docs/phone.png)
+// The page is read from build/web/page (tools/build-web.sh) and served on a
+// free loopback port; Chromium is found on PATH or named by CHROMIUM, and
+// playwright-core comes from tests/web (npm ci there).
+
+import { spawn } from 'node:child_process';
+import net from 'node:net';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
+import { chromiumArgs, findChromium } from '../tests/web/harness.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const output = path.resolve(process.argv[2] || path.join(repo, 'docs/phone.png'));
+
+const port = await new Promise((resolve) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => {
+        const { port: free } = server.address();
+        server.close(() => resolve(free));
+    });
+});
+const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory',
+    path.join(repo, 'build/web/page'), String(port)], { stdio: 'ignore' });
+const browser = await chromium.launch({
+    executablePath: findChromium(), headless: true,
+    args: chromiumArgs,
+});
+try {
+    const url = `http://127.0.0.1:${port}/index.html`;
+    for (let i = 0; i < 100 && !(await fetch(url).then((r) => r.ok, () => false)); ++i)
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+        isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.xword && window.xword.ready);
+    const keys = [' ', 'o', 'ArrowRight', 'd', 'ArrowRight', 'o', 'ArrowRight', 'r', 'ArrowLeft', 'ArrowLeft'];
+    for (let i = 0; i < keys.length; ++i) {
+        const box = await page.locator(`#pad button[data-key="${keys[i]}"]`).boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        await page.waitForFunction((n) => window.xword.keysTaken === n && window.xword.waiting, i + 1);
+    }
+    // The keys' pressed look gone.
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: output });
+    console.log(`wrote ${output}`);
+} finally {
+    await browser.close();
+    server.kill();
+}
