@@ -175,6 +175,37 @@ TEST(HeadlessRunner, StartsFromTheStatusByteItIsGivenAndWritesTheOneLeft)
     }
 }
 
+// --failing-saves fails the save as a save file that is a directory does:
+// the same screens, no file left; a save already there stays as it was.
+TEST(HeadlessRunner, FailingSavesShowWhatAnyFailedSaveShows)
+{
+    TemporaryDirectory directory;
+    const std::string keys = "ENTER A RIGHT B ESC Y ENTER ENTER";
+    std::filesystem::create_directories(directory.path() / "blocked" / "xword11.sav" / "in");
+    std::filesystem::create_directory(directory.path() / "failing");
+    const auto blocked = runProcess(kRunner, {"--dir", "blocked", "--out", "blocked-out", "--keys", keys},
+                                    directory.path());
+    const auto failing = runProcess(kRunner, {"--dir", "failing", "--out", "failing-out", "--failing-saves",
+                                              "--keys", keys}, directory.path());
+    ASSERT_EQ(blocked.exitCode, 0) << blocked.standardError;
+    ASSERT_EQ(failing.exitCode, 0) << failing.standardError;
+    for (const char* name : {"0006.png", "0007.png", "0008.png", "final.png"}) {
+        const std::string expected = readText(directory.path() / "blocked-out" / name);
+        ASSERT_FALSE(expected.empty()) << name;
+        EXPECT_TRUE(expected == readText(directory.path() / "failing-out" / name)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path() / "failing"));
+
+    const std::string saved = xword::testing::saveFileBytes({{1, 'Q'}}, 2);
+    std::ofstream(directory.path() / "failing" / xword::testing::kSaveFile, std::ios::binary) << saved;
+    const auto again = runProcess(
+        kRunner, {"--dir", "failing", "--failing-saves", "--keys", "ENTER C b ESC Y ENTER ENTER"}, directory.path());
+    ASSERT_EQ(again.exitCode, 0) << again.standardError;
+    EXPECT_EQ(xword::testing::readBytes(directory.path() / "failing" / xword::testing::kSaveFile), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path() / "failing"),
+                            std::filesystem::directory_iterator()), 1);
+}
+
 TEST(HeadlessRunner, SaysWhichSnapshotCouldNotBeWritten)
 {
     TemporaryDirectory directory;

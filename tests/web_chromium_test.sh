@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The web page in headless Chromium: a whole run's screens equal the headless
 # runner's pixel for pixel, each key class gives the game what it should, a
-# save comes back after a reload, the page never blocks, and after one visit
-# it plays offline and a new build replaces its files. Builds nothing:
+# save comes back after a reload, a store that fails says "Save Failed" as
+# the runner's failing saves do, one tab plays at a time, a failed load is
+# said in words, the page never blocks, and after one visit it plays
+# offline and a new build replaces its files. Builds nothing:
 # the page is built by tools/build-web.sh into build/web/page.
 #
 # A screen that differs is written as LABEL-expected.png and LABEL-actual.png

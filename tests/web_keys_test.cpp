@@ -56,6 +56,16 @@ TEST(WebKeys, EachClassOfKeyGivesTheGameItsKeyOrNothing)
         {{"Shift", "ShiftLeft", true}, std::nullopt},
         {{"Dead", "Quote"}, std::nullopt},
         {{"Unidentified", ""}, std::nullopt},
+        // AltGr, which Windows reports as Ctrl+Alt: the character it types.
+        {{"\\", "Minus", false, true, true, false, true}, HostKeyCode::Character, '\\'},  // German AltGr+ß
+        {{"\\", "Digit8", false, true, true, false, true}, HostKeyCode::Character, '\\'}, // French AltGr+8
+        {{"\\", "IntlBackslash", false, false, false, false, true}, HostKeyCode::Character, '\\'},
+        {{"\xE2\x82\xAC", "KeyE", false, true, true, false, true}, std::nullopt},  // € has no place
+        // Ctrl+Alt that types nothing, and AltGr with Meta, stay with the browser.
+        {{"Dead", "BracketRight", false, true, true, false, true}, std::nullopt},
+        {{"ArrowLeft", "ArrowLeft", false, true, true, false, true}, std::nullopt},
+        {{"t", "KeyT", false, true, true}, std::nullopt},
+        {{"\\", "Minus", false, false, false, true, true}, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<HostKey> key = webKey(c.event);
@@ -75,6 +85,8 @@ TEST(WebKeys, BrowserKeysKeepTheirDefault)
     EXPECT_TRUE(staysWithTheBrowser({"Tab", "Tab", false, false, true}));
     EXPECT_FALSE(staysWithTheBrowser({"Tab", "Tab"}));
     EXPECT_FALSE(staysWithTheBrowser({"ArrowDown", "ArrowDown"}));
+    EXPECT_FALSE(staysWithTheBrowser({"@", "KeyQ", false, true, true, false, true}));
+    EXPECT_TRUE(staysWithTheBrowser({"@", "KeyQ", false, true, true}));
 }
 
 }  // namespace

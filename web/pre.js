@@ -3,18 +3,23 @@
 // of the primary button or of a finger (where they fell in the canvas's box,
 // with the box's size; the game maps them onto its screen), the canvas it
 // draws into, the clue text and the spoken account of what the game shows,
-// the waits that give the browser its turn, and the browser's persistent
-// store mounted as the game's directory.
+// the waits that give the browser its turn, and the page's start: one tab
+// at a time (web/tabs.js), the game's folder read from the browser's store
+// (web/store.js).
 //
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, which host keys it took and what the game last said
-// it shows.
+// many frames it drew, which host keys it took, what the game last said
+// it shows, and the states of the store (web/store.js) and of the tab
+// (web/tabs.js).
 
 var xwordPage = (function () {
   'use strict';
 
-  var status = { ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [], shown: null };
+  var status = {
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [], shown: null, store: 'opening',
+    tab: '',
+  };
   window.xword = status;
 
   var queue = [];
@@ -24,13 +29,31 @@ var xwordPage = (function () {
   var namedKeys = new Set();
   var keypadCodes = new Set();
 
-  // Ctrl, Alt and Meta combinations and F5, F11 and F12 belong to the browser.
+  // While another tab plays the game, this one takes no keys or presses;
+  // once another tab took the game from it, it draws no more frames either,
+  // and its game waits for ever.
+  var elsewhere = false;
+  var stopped = false;
+
+  // AltGr is held: Windows reports it as Ctrl+Alt as well.
+  function altGraph(event) {
+    return typeof event.getModifierState === 'function' && event.getModifierState('AltGraph');
+  }
+
+  // Ctrl, Alt and Meta combinations and F5, F11 and F12 belong to the
+  // browser; a character typed with AltGr is the game's.
   function staysWithTheBrowser(event) {
-    return event.ctrlKey || event.altKey || event.metaKey ||
-      event.key === 'F5' || event.key === 'F11' || event.key === 'F12';
+    if (event.metaKey || event.key === 'F5' || event.key === 'F11' || event.key === 'F12')
+      return true;
+    if (altGraph(event) && Array.from(event.key).length === 1)
+      return false;
+    return event.ctrlKey || event.altKey;
   }
 
   function gameTakes(event) {
+    // A key on a button of the page's notices is the button's.
+    if (elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
+      return false;
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
   }
@@ -63,7 +86,8 @@ var xwordPage = (function () {
     queued({
       key: event.key,
       code: event.code,
-      modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0),
+      modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
+        (altGraph(event) ? 16 : 0),
     });
   });
 
@@ -128,6 +152,8 @@ var xwordPage = (function () {
   }
 
   function queued(event) {
+    if (elsewhere)
+      return;
     queue.push(event);
     if (wakeUp) {
       var wake = wakeUp;
@@ -161,6 +187,8 @@ var xwordPage = (function () {
     // Draws the frame's changed rectangles (x, y, width, height each), or
     // all of it when none are given or the canvas had another size.
     drawFrame: function (rgba, widthPx, heightPx, rects) {
+      if (stopped)
+        return;
       if (!canvas) {
         canvas = document.getElementById('screen');
         // A low-latency canvas: its frames reach the screen without waiting
@@ -191,6 +219,8 @@ var xwordPage = (function () {
     // as a keyboard event waits.
     wait: function (timeMs, onInput) {
       return new Promise(function (resolve) {
+        if (stopped)
+          return;
         if (onInput && queue.length > 0) {
           resolve();
           return;
@@ -213,6 +243,8 @@ var xwordPage = (function () {
     // clue lines under the picture, the canvas's label and, when it changed,
     // the spoken line.
     show: function (shown) {
+      if (stopped)
+        return;
       var previous = status.shown;
       status.shown = shown;
       xwordWords.show(shown, previous, lastCharacter());
@@ -235,20 +267,58 @@ var xwordPage = (function () {
     noteHostKey: function (code, character, shift) {
       status.hostKeys.push({ code: code, character: character, shift: shift });
     },
+
+    // Gives keys and presses to the game, or to no one while another tab
+    // plays.
+    playHere: function (here) {
+      elsewhere = !here;
+    },
+
+    // Ends the game in this tab: the wait under way never ends, nor does
+    // any later one.
+    stop: function () {
+      elsewhere = true;
+      stopped = true;
+      queue.length = 0;
+      wakeUp = null;
+    },
   };
 })();
 
+// The page's start: once this tab holds the game alone (web/tabs.js), the
+// saved game is read from the browser's store into the game's folder
+// (web/store.js), and the game starts, with a store or without one.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
-  // The saved game lives in the browser's persistent store, read back in
-  // before the game starts; every fsync of the game writes it out again.
   FS.mkdir('/xword11');
-  FS.mount(IDBFS, {}, '/xword11');
   addRunDependency('xword11-store');
-  FS.syncfs(true, function () {
-    removeRunDependency('xword11-store');
+  xwordTabs.whenAlone({
+    start: function () {
+      xwordPage.playHere(true);
+      xwordStore.load('/xword11', function () {
+        removeRunDependency('xword11-store');
+      });
+    },
+    wait: function () {
+      xwordPage.playHere(false);
+    },
+    stop: function () {
+      xwordPage.stop();
+      return xwordStore.stop();
+    },
   });
 });
 Module['onRuntimeInitialized'] = function () {
   window.xword.ready = true;
+};
+// The WASM missing, truncated or damaged, or the game stopped by an error:
+// said on the page (web/index.html).
+Module['onAbort'] = function (what) {
+  if (typeof xwordLoadFailed !== 'function')
+    return;
+  if (window.xword.ready)
+    xwordLoadFailed('The game stopped with an error (' + what + '). Reload the page to play again.');
+  else
+    xwordLoadFailed('The game could not be loaded: its xword11.wasm is missing or damaged (' + what + '). ' +
+      'Rebuild the page (tools/build-web.sh) and serve its whole folder over HTTP.');
 };

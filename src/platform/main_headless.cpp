@@ -1,6 +1,7 @@
 // xword11-headless: the game off-screen, typing the keys of a script.
 //
-//   xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys "SCRIPT"] [--script FILE]
+//   xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--failing-saves] [--keys "SCRIPT"]
+//                    [--script FILE]
 //
 // Runs in DIR (the save file is read and written there), starts from the
 // keyboard status byte N (decimal or 0x hex; 0, both locks off, by default), and
@@ -9,6 +10,8 @@
 // last screen as OUT/final.png, the exit code as OUT/exit-code and the
 // keyboard status byte the program leaves as OUT/status-byte (0x hex).
 // A script clicks with CLICK:x,y, on the screen pixel (x, y) of 640x480.
+// With --failing-saves every write of the save fails, as on a full disk,
+// and whatever save DIR holds stays.
 //
 // Exit code: the game's; 2 for bad arguments; 3 when a snapshot could not be
 // written.
@@ -39,7 +42,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--keys \"SCRIPT\"] [--script FILE]\n"
+    "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--failing-saves] [--keys \"SCRIPT\"]\n"
+    "                        [--script FILE]\n"
     "  SCRIPT: key names (UP, ESC, a, ...) and CLICK:x,y for a click on the 640x480 screen pixel (x, y)\n";
 constexpr int kBadArguments = 2;
 constexpr int kSnapshotFailed = 3;
@@ -128,6 +132,16 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     return text;
 }
 
+// Every write fails, as on a full disk.
+class FailingWrites final : public xword::screen::FileSystem {
+public:
+    ssize_t write(int, const void*, std::size_t) override
+    {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -140,10 +154,15 @@ int main(int argc, char** argv)
     std::optional<std::filesystem::path> outputDirectory;
     xword::flow::RunOptions options;
     std::string script;
+    FailingWrites failingWrites;
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
+        if (option == "--failing-saves") {
+            options.fileSystem = &failingWrites;
+            continue;
+        }
         if (option != "--dir" && option != "--out" && option != "--status-byte" && option != "--keys" &&
             option != "--script")
             return badArguments("unknown option '" + std::string(option) + "'");

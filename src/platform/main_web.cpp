@@ -4,37 +4,36 @@
 #include <unistd.h>
 
 #include "flow/run.hpp"
+#include "platform/browser_store.hpp"
 #include "platform/web_host.hpp"
-#include "screen/file_channel.hpp"
 
 namespace {
 
 #ifdef XWORD_WEB_WITHOUT_FSYNC
 // For the page's tests only: the same page with the save's fsyncs left
 // out, which shows that they are what puts the save in the browser's store.
-class FileSystemWithoutFsync final : public xword::screen::FileSystem {
+class FileSystemWithoutFsync final : public xword::platform::BrowserStoreFileSystem {
 public:
     int fsync(int) override { return 0; }
 };
 FileSystemWithoutFsync gFileSystem;
-xword::screen::FileSystem* const kFileSystem = &gFileSystem;
 #else
-xword::screen::FileSystem* const kFileSystem = nullptr;
+xword::platform::BrowserStoreFileSystem gFileSystem;
 #endif
 
 }  // namespace
 
 int main()
 {
-    // The page mounts the browser's store here and fills it before the game
-    // starts (web/pre.js); the game saves in its current directory.
+    // The page fills this folder from the browser's store before the game
+    // starts (web/store.js); the game saves in its current directory.
     if (chdir("/xword11") != 0)
         return 1;
     xword::platform::WebHost host;
     // As opening the page would, a key on the last screen starts the game
     // again from its title.
     for (;;) {
-        xword::flow::runGame(host, {.fileSystem = kFileSystem});
+        xword::flow::runGame(host, {.fileSystem = &gFileSystem});
         host.keepLastScreenUntilKey();
     }
 }

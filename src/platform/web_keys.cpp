@@ -43,6 +43,18 @@ constexpr std::array kKeypadKeys = {
     NamedKey{"NumpadAdd", HostKeyCode::KeypadPlus},   NamedKey{"NumpadEnter", HostKeyCode::KeypadEnter},
 };
 
+// True when the key's text is one character (one UTF-8 code point), as a
+// key that types something has; the names of other keys are longer.
+bool typesOneCharacter(std::string_view key)
+{
+    int characters = 0;
+    for (const char byte : key) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            ++characters;
+    }
+    return characters == 1;
+}
+
 template <std::size_t N>
 std::vector<std::string_view> namesOf(const std::array<NamedKey, N>& table)
 {
@@ -66,7 +78,13 @@ std::vector<std::string_view> keypadCodes()
 
 bool staysWithTheBrowser(const WebKeyEvent& event)
 {
-    return event.ctrl || event.alt || event.meta || event.key == "F5" || event.key == "F11" || event.key == "F12";
+    if (event.key == "F5" || event.key == "F11" || event.key == "F12" || event.meta)
+        return true;
+    // AltGr held and one character typed: that character, whatever Ctrl and
+    // Alt the browser reports with it.
+    if (event.altGraph && typesOneCharacter(event.key))
+        return false;
+    return event.ctrl || event.alt;
 }
 
 std::optional<HostKey> webKey(const WebKeyEvent& event)

@@ -5,7 +5,9 @@
 // player's keyboard layout decides), the keys with a name of their own by
 // that name, and the keypad by its physical place (`code`), so that the
 // game's own emulated Num Lock decides what a keypad key gives. Ctrl, Alt
-// and Meta combinations and F5, F11 and F12 stay with the browser.
+// and Meta combinations and F5, F11 and F12 stay with the browser; a key
+// typed with AltGr is the character it types, even where the browser
+// reports AltGr as Ctrl+Alt (as on Windows).
 
 #include <optional>
 #include <string_view>
@@ -22,6 +24,8 @@ struct WebKeyEvent {
     bool ctrl = false;
     bool alt = false;
     bool meta = false;
+    // KeyboardEvent.getModifierState("AltGraph"): AltGr is held.
+    bool altGraph = false;
 };
 
 // True for the events the browser keeps for itself: the game never sees

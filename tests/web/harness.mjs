@@ -102,8 +102,10 @@ function pageProbe() {
     };
 }
 
-// A browser with a fresh profile of its own (kept across reloads), on the page.
-export async function openPage(url = pageUrl) {
+// A browser with a fresh profile of its own (kept across reloads), on the
+// page; `initScripts` run in every page before its own scripts, and with
+// `ready` false the page's game need not start.
+export async function openPage(url = pageUrl, { initScripts = [], ready = true } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-profile-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: findChromium(),
@@ -112,13 +114,17 @@ export async function openPage(url = pageUrl) {
         viewport: { width: 1280, height: 960 },
     });
     await context.addInitScript(pageProbe);
+    for (const script of initScripts)
+        await context.addInitScript(script);
     const page = context.pages()[0] || (await context.newPage());
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
     await page.goto(url);
-    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+    if (ready)
+        await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
     return {
         page,
+        context,
         errors,
         async close() {
             await context.close();
@@ -163,13 +169,14 @@ function writeRgbaPng(file, width, height, rgba) {
 }
 
 // The headless runner's screens for the keys, in a directory of its own
-// (a fresh one, or `dir` as left by an earlier run): the screen before key n
-// as screens[n - 1] (n from 1), the last one as final.
-export function runnerScreens(keys, dir = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-runner-'))) {
+// (a fresh one, or `dir` as left by an earlier run), with the runner's
+// `options` (--failing-saves): the screen before key n as screens[n - 1]
+// (n from 1), the last one as final.
+export function runnerScreens(keys, dir = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-runner-')), options = []) {
     if (!runner)
         throw new Error('XWORD_HEADLESS names no headless runner');
     const out = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-screens-'));
-    execFileSync(runner, ['--dir', dir, '--out', out, '--keys', keys]);
+    execFileSync(runner, ['--dir', dir, '--out', out, ...options, '--keys', keys]);
     const screens = [];
     for (let n = 1; fs.existsSync(path.join(out, `${String(n).padStart(4, '0')}.png`)); ++n)
         screens.push(path.join(out, `${String(n).padStart(4, '0')}.png`));
@@ -272,6 +279,35 @@ export async function playAndCompare(page, names, run, { first = 0, label = 'scr
         }
     }
 }
+
+// Presses the runner's keys in the page, each once the game has taken the
+// one before; `first` is how many keys the game has taken before.
+export async function pressKeys(page, names, first = 0) {
+    for (const [i, name] of names.entries()) {
+        const pageKey = pageKeyOf[name];
+        if (!pageKey)
+            throw new Error(`no page key for the runner's ${name}`);
+        await page.keyboard.press(pageKey);
+        await untilWaitingAfter(page, first + i + 1);
+    }
+}
+
+// Reloads the page and waits until its game has started.
+export async function reloadPage(page) {
+    await page.reload();
+    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+}
+
+// The page's text lines that are shown, by id (hidden ones left out).
+export const shownNotices = (page) =>
+    page.evaluate(() => {
+        const shown = {};
+        for (const line of document.querySelectorAll('#notices p')) {
+            if (!line.hidden && getComputedStyle(line).display !== 'none')
+                shown[line.id] = line.textContent.trim();
+        }
+        return shown;
+    });
 
 // A browser and a context of the given options (a phone: isMobile, hasTouch,
 // deviceScaleFactor), with the page probe, on the page; its store lasts as
