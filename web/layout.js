@@ -40,6 +40,7 @@
   var pad = document.getElementById('pad');
   var toggle = document.getElementById('keys-toggle');
   var smooth = document.getElementById('screen-smooth');
+  var notices = document.getElementById('notices');
   var coarse = window.matchMedia('(pointer: coarse)');
 
   var padWanted = null;  // the toggle's choice; null follows the pointer
@@ -160,6 +161,25 @@
     if (chosen.pad)
       place(pad, chosen.pad.left, chosen.pad.top, chosen.pad.width);
     toggle.setAttribute('aria-pressed', withPad ? 'true' : 'false');
+    placeNotices(chosen);
+  }
+
+  // The page's notices (a store that keeps no saves, another tab) go under
+  // the clue bar, or under the pad when the pad stands below the bar; with
+  // no bar, at the foot of the page.
+  function placeNotices(chosen) {
+    if (!notices)
+      return;
+    notices.style.cssText = '';
+    if (!chosen.bar)
+      return;
+    var below = chosen.pad && chosen.pad.top === chosen.bar.top + chosen.bar.height
+      ? chosen.pad.top + padHeightPx : chosen.bar.top + chosen.bar.height;
+    // The notices stand on the page, the bar within the safe insets.
+    var inset = game.getBoundingClientRect();
+    place(notices, inset.left + chosen.bar.left, inset.top + below, chosen.bar.width);
+    notices.style.bottom = 'auto';
+    notices.style.right = 'auto';
   }
 
   // The toggle takes a press itself: it neither reaches the game as a press

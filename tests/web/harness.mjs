@@ -310,12 +310,14 @@ export const shownNotices = (page) =>
     });
 
 // A browser and a context of the given options (a phone: isMobile, hasTouch,
-// deviceScaleFactor), with the page probe, on the page; its store lasts as
-// long as the context, across reloads.
-export async function openContext(contextOptions, url = pageUrl) {
+// deviceScaleFactor), with the page probe and any init script of the test's,
+// on the page; its store lasts as long as the context, across reloads.
+export async function openContext(contextOptions, url = pageUrl, initScript = null) {
     const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: chromiumArgs });
     const context = await browser.newContext(contextOptions);
     await context.addInitScript(pageProbe);
+    if (initScript)
+        await context.addInitScript(initScript);
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));

@@ -62,6 +62,29 @@ test('the pad\'s keys lie in the page, are tall enough and leave the picture and
     }
 });
 
+test('the notice of a browser that keeps no store covers neither the pad nor the picture', async () => {
+    for (const [width, height] of [[390, 844], [844, 390]]) {
+        const session = await openContext(phone(width, height), undefined, () => {
+            Object.defineProperty(window, 'indexedDB', { value: undefined });
+        });
+        try {
+            const { page } = session;
+            await page.waitForFunction(() => !document.getElementById('no-store').hidden, null, { timeout: 20000 });
+            const shape = await geometry(page);
+            const notice = await page.evaluate(() => {
+                const r = document.getElementById('no-store').getBoundingClientRect();
+                return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+            });
+            const where = `at ${width}x${height}`;
+            assert.ok(!overlap(notice, shape.picture), `${where}: the notice covers the picture`);
+            for (const key of shape.keys)
+                assert.ok(!overlap(notice, key), `${where}: the notice covers key ${key.name}`);
+        } finally {
+            await session.close();
+        }
+    }
+});
+
 // Touch points through the browser's own touch input: each finger lands
 // while the one before is still down.
 async function twoFingerBurst(page, selectors) {
