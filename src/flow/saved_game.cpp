@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/solution_panel.hpp"
 #include "flow/game.hpp"
 #include "flow/save_record.hpp"
 #include "puzzle/geometry.hpp"
@@ -70,7 +71,7 @@ constexpr std::array<TextSegment, 6> kSaveFailedNotice = {{
 // Covers the panel's interior, inside its red border, with green.
 void coverPanel(screen::Display& display)
 {
-    display.floodFill(puzzle::kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
+    display.floodFill(board::kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
 }
 
 // Waits for one of the two answers, in either case; every other key is ignored.
