@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "promo/advertising_panel.hpp"
 #include "puzzle/geometry.hpp"
 #include "support/board_game.hpp"
 #include "support/pixels.hpp"
@@ -125,11 +126,11 @@ std::vector<Fill> wholeBoard()
                                  true});
         }
     }
-    fills.push_back({puzzle::kPanelGroundSeed.logical(),
+    fills.push_back({promo::kPanelGroundSeed.logical(),
                      screen::kRed,
                      {screen::kCyan, screen::kGreen},
-                     {puzzle::kPanelInnerTopLeft.x + 1, puzzle::boardRowPx(puzzle::kPanelInnerTopLeft.y) + 1,
-                      puzzle::kPanelInnerBottomRight.x - 1, puzzle::boardRowPx(puzzle::kPanelInnerBottomRight.y) - 1}});
+                     {promo::kPanelInnerTopLeft.x + 1, puzzle::boardRowPx(promo::kPanelInnerTopLeft.y) + 1,
+                      promo::kPanelInnerBottomRight.x - 1, puzzle::boardRowPx(promo::kPanelInnerBottomRight.y) - 1}});
     return fills;
 }
 

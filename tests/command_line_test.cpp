@@ -60,21 +60,20 @@ TEST(SaveLocation, TheDataFolderAnOldSaveHereOrTheOption)
         const char* xdgDataHome;
         const char* home;
         const char* directory;
-        bool dataFolder;
     };
     const Case cases[] = {
         // Started from a terminal or a desktop menu alike: the data folder.
-        {nullptr, false, "", "/home/ann", "/home/ann/.local/share/xword11", true},
-        {nullptr, false, "/data", "/home/ann", "/data/xword11", true},
+        {nullptr, false, "", "/home/ann", "/home/ann/.local/share/xword11"},
+        {nullptr, false, "/data", "/home/ann", "/data/xword11"},
         // A save already here stays here.
-        {nullptr, true, "/data", "/home/ann", ".", false},
+        {nullptr, true, "/data", "/home/ann", "."},
         // A relative $XDG_DATA_HOME counts as unset; no home at all stays put.
-        {nullptr, false, "data", "/home/ann", "/home/ann/.local/share/xword11", true},
-        {nullptr, false, "", "", ".", false},
-        {nullptr, false, "", "home", ".", false},
+        {nullptr, false, "data", "/home/ann", "/home/ann/.local/share/xword11"},
+        {nullptr, false, "", "", "."},
+        {nullptr, false, "", "home", "."},
         // --save-dir always wins.
-        {"/srv/saves", true, "/data", "/home/ann", "/srv/saves", false},
-        {"saves", false, "", "/home/ann", "saves", false},
+        {"/srv/saves", true, "/data", "/home/ann", "/srv/saves"},
+        {"saves", false, "", "/home/ann", "saves"},
     };
     for (const Case& c : cases) {
         SaveSituation situation{
@@ -88,7 +87,6 @@ TEST(SaveLocation, TheDataFolderAnOldSaveHereOrTheOption)
         const SaveLocation location = chooseSaveLocation(situation);
         EXPECT_EQ(location.directory.string(), c.directory)
             << (c.option ? c.option : "-") << " " << c.saveHere << " " << c.xdgDataHome << " " << c.home;
-        EXPECT_EQ(location.dataFolder, c.dataFolder) << c.directory;
     }
 }
 

@@ -108,6 +108,34 @@ TEST_F(DisplayTest, ViewportFillsItsRectangleAndBorderLiesOutside)
     EXPECT_EQ(display.currentDrawingColour(), kRed);
 }
 
+TEST_F(DisplayTest, ViewportAndWindowTakeTheirCornersInEitherOrder)
+{
+    struct Corners {
+        int x1, y1, x2, y2;
+    };
+    const Corners cases[] = {{30, 40, 10, 20}, {10, 40, 30, 20}, {30, 20, 10, 40}};
+    for (const Corners& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+        display.selectGraphicsMode();
+        ASSERT_TRUE(display.setViewport(c.x1, c.y1, c.x2, c.y2, kGreen, kRed));
+        EXPECT_EQ(display.pixel(10, 20), kGreen);
+        EXPECT_EQ(display.pixel(30, 40), kGreen);
+        EXPECT_EQ(display.pixel(9, 19), kRed);
+        EXPECT_EQ(display.pixel(31, 41), kRed);
+        EXPECT_EQ(display.lastPoint(), (Pixel{20, 30}));
+    }
+
+    // The board's mapping, from a window given bottom right first: logical
+    // (0, 0) is the viewport's top left, (639, 479) its bottom right.
+    display.selectGraphicsMode();
+    display.setViewport(0, 59, 639, 479);
+    ASSERT_TRUE(display.setLogicalWindow(639, 479, 0, 0));
+    EXPECT_EQ(display.toPixel({0, 0}), (Pixel{0, 59}));
+    EXPECT_EQ(display.toPixel({639, 479}), (Pixel{639, 479}));
+    ASSERT_TRUE(display.setLogicalWindow(0, 479, 639, 0));
+    EXPECT_EQ(display.toPixel({0, 0}), (Pixel{0, 59}));
+}
+
 TEST_F(DisplayTest, CoordinatesAreRelativeToTheViewportOrigin)
 {
     display.setViewport(30, 40, 622, 399);

@@ -84,7 +84,7 @@ TEST(SaveFolder, AFolderThatCannotBeMadeIsNamedWithItsCause)
     const testing::InDirectory inside(directory.path());
     testing::writeBytes("file", "not a folder\n");
     const fs::path wanted = directory.path() / "file" / "xword11";
-    const SaveFolder folder = enterSaveFolder({wanted, true});
+    const SaveFolder folder = enterSaveFolder({wanted});
     EXPECT_EQ(folder.error, ENOTDIR);
     EXPECT_NE(folder.problem.find(wanted.string() + ": " + std::strerror(ENOTDIR)), std::string::npos)
         << folder.problem;
@@ -96,7 +96,7 @@ TEST(SaveFolder, AFolderThatCanBeMadeIsEntered)
     const testing::TemporaryDirectory directory;
     const testing::InDirectory inside(directory.path());
     const fs::path wanted = directory.path() / "data" / "xword11";
-    const SaveFolder folder = enterSaveFolder({wanted, true});
+    const SaveFolder folder = enterSaveFolder({wanted});
     EXPECT_EQ(folder.error, 0);
     EXPECT_EQ(fs::current_path(), wanted);
 }

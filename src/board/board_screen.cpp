@@ -12,6 +12,7 @@
 #include "board/clue_numbers.hpp"
 #include "puzzle/geometry.hpp"
 #include "puzzle/logo.hpp"
+#include "screen/pen_figure.hpp"
 #include "screen/text_segments.hpp"
 
 namespace xword::board {
@@ -71,7 +72,7 @@ void BoardScreen::drawBoardScreen()
 {
     // The header band: the logo, WORD on a blue bar, the title.
     selectArea(display_, puzzle::kHeaderBandTopPx, puzzle::kHeaderBandBottomPx, screen::kWhite);
-    puzzle::drawLogo(display_, puzzle::kHeaderLogo);
+    screen::drawFigure(display_, puzzle::logoSteps(puzzle::kHeaderLogo));
     display_.drawLine(kWordBarTopLeft, kWordBarBottomRight, screen::kBlue, screen::Shape::Box);
     display_.floodFill(kWordBarSeed, screen::kBlue, screen::kBlue);
     screen::printSegments(display_, kHeaderTitle);

@@ -45,7 +45,7 @@ constexpr std::array<BlackSquarePiece, 12> kBlackSquarePieces = {{
 
 void SolutionPanel::showSolution()
 {
-    display_.floodFill(puzzle::kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
+    display_.floodFill(kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
 
     // The letters come out in whatever colour the last print left: white after
     // a clue refresh, yellow after the advertising panel.
@@ -85,7 +85,7 @@ void SolutionPanel::wipeSolution()
         display_.setTextPosition(wipedRow, 51);
         display_.printBlanks(29);
     }
-    display_.floodFill(puzzle::kPanelClearSeed.logical(), screen::kLightGrey, screen::kLightGrey);
+    display_.floodFill(kPanelClearSeed.logical(), screen::kLightGrey, screen::kLightGrey);
 }
 
 }  // namespace xword::board

@@ -1,9 +1,18 @@
 #pragma once
 // The solution grid, shown in the panel's place beside the board.
 
+#include "puzzle/geometry.hpp"
 #include "screen/display.hpp"
 
 namespace xword::board {
+
+// Seed of the fill that turns the panel's interior green again under the
+// solution and the prompts, whatever the shaded field left (logical board
+// coordinates).
+inline constexpr puzzle::BoardPoint kPanelCoverSeed{392, 40};
+// Seed of the fill that clears the panel's place to the board's grey after
+// the solution, before the panel is drawn anew.
+inline constexpr puzzle::BoardPoint kPanelClearSeed{424, 180};
 
 class SolutionPanel {
 public:

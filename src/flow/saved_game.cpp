@@ -1,19 +1,21 @@
 // The saved game: the grid and the cursor's cell kept in "xword11.sav" from one
 // run to the next, the prompt that offers it back and the prompt that saves it.
 //
-// The file is two CR LF lines: the grid record, one character per cell in
-// cell order with character 255 for an empty cell, and the cursor's cell as a
-// number line (" 37 " for cell 37). A save replaces the file whole or not at
-// all: the lines go to a temporary file that only a successful close puts in
-// its place, so a failed save leaves the previous one exactly as it was; the
-// player is told and plays on, the letters still on the board. A file that cannot be read as a save (missing, not a
-// regular file, too big, unreadable, empty) is no saved game.
+// The file's two records are read and written in save_record.hpp. A save
+// replaces the file whole or not at all: the bytes go to a temporary file
+// that only a successful close puts in its place, so a failed save leaves the
+// previous one exactly as it was; the player is told and plays on, the
+// letters still on the board. A file that cannot be read as a save (missing,
+// not a regular file, too big, unreadable, empty) is no saved game.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "board/solution_panel.hpp"
 #include "flow/game.hpp"
+#include "flow/save_record.hpp"
 #include "puzzle/geometry.hpp"
 #include "screen/text_segments.hpp"
 
@@ -25,7 +27,6 @@ using screen::kSamePlace;
 using screen::TextSegment;
 
 constexpr std::string_view kSaveFileName = "xword11.sav";
-constexpr char kEmptyMarker = '\xFF';
 
 constexpr int kColumn = 54;
 constexpr int kAsIs = screen::kDefaultColour;
@@ -70,7 +71,7 @@ constexpr std::array<TextSegment, 6> kSaveFailedNotice = {{
 // Covers the panel's interior, inside its red border, with green.
 void coverPanel(screen::Display& display)
 {
-    display.floodFill(puzzle::kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
+    display.floodFill(board::kPanelCoverSeed.logical(), screen::kGreen, screen::kRed);
 }
 
 // Waits for one of the two answers, in either case; every other key is ignored.
@@ -91,25 +92,16 @@ bool Game::restoreSavedGame()
     // Missing, not a regular file, too big or unreadable: no saved game.
     if (!files.open(kSaveFileName, 1, screen::FileMode::Input))
         return false;
-    std::string record;
-    int savedCell = 0;
-    const bool haveRecord = files.readLine(1, record);
-    files.readNumber(1, savedCell);
+    std::string bytes;
+    files.readRest(1, bytes);
     files.close(1);
-    // An empty file holds no grid record at all.
-    if (!haveRecord)
+    const std::optional<SaveRecord> saved = readSaveRecord(bytes);
+    if (!saved)
         return false;
 
     cursor_.setClueTracking(false);
-    bool hadContent = false;
     for (int k = 1; k <= puzzle::kCellCount; ++k) {
-        // A short record counts as content: its missing cells read as "".
-        const auto index = static_cast<std::size_t>(k);
-        std::string character = index <= record.size() ? record.substr(index - 1, 1) : "";
-        if (character != std::string(1, kEmptyMarker))
-            hadContent = true;
-        else
-            character.clear();
+        const std::string& character = saved->grid.contents(k);
         cursor_.setCurrentCell(k);
         placeCursor();
         grid_.setContents(k, character);
@@ -117,11 +109,11 @@ bool Game::restoreSavedGame()
     }
 
     // Saved from an empty grid: nothing to continue.
-    if (!hadContent)
+    if (!saved->hasContent)
         return false;
-    placeCursorOnSavedCell(savedCell);
+    placeCursorOnSavedCell(saved->cell);
     letters_.drawCursor(cursor_.anchor());
-    const bool resumed = continuePrompt(savedCell);
+    const bool resumed = continuePrompt(saved->cell);
     scene_ = screen::Scene::Board;
     advertising_.advertisingPanel();
     return resumed;
@@ -191,17 +183,13 @@ void Game::savePrompt()
 // Writes the grid and the cursor's cell; true when the new file is in place.
 bool Game::saveGame()
 {
-    std::string record;
-    for (int k = 1; k <= puzzle::kCellCount; ++k) {
-        const std::string& contents = grid_.contents(k);
-        record += contents.empty() ? std::string(1, kEmptyMarker) : contents;
-    }
+    const std::string bytes = writeSaveRecord(grid_, cursor_.currentCell());
     // Only a close that succeeds puts the new file in place; after any
     // failed step the previous save is still there, untouched.
     screen::FileChannel& files = pc_.files;
     if (!files.open(kSaveFileName, 1, screen::FileMode::Output))
         return false;
-    const bool written = files.writeLine(1, record) && files.writeNumberLine(1, cursor_.currentCell());
+    const bool written = files.writeText(1, bytes);
     return files.close(1) && written;
 }
 

@@ -54,17 +54,17 @@ Launch parseCommandLine(const std::vector<std::string_view>& arguments)
 SaveLocation chooseSaveLocation(const SaveSituation& situation)
 {
     if (situation.saveDirectoryOption)
-        return {*situation.saveDirectoryOption, false};
+        return {*situation.saveDirectoryOption};
     if (situation.saveInCurrentDirectory)
-        return {".", false};
+        return {"."};
     // A relative $XDG_DATA_HOME counts as unset.
     const std::filesystem::path dataHome = situation.xdgDataHome;
     if (dataHome.is_absolute())
-        return {dataHome / "xword11", true};
+        return {dataHome / "xword11"};
     const std::filesystem::path home = situation.home;
     if (home.is_absolute())
-        return {home / ".local" / "share" / "xword11", true};
-    return {".", false};
+        return {home / ".local" / "share" / "xword11"};
+    return {"."};
 }
 
 }  // namespace xword::platform

@@ -43,9 +43,6 @@ struct SaveLocation {
     // The folder the game runs in, reading and writing xword11.sav there;
     // "." for the current directory.
     std::filesystem::path directory;
-    // True when the folder is the player's data folder, created when first
-    // needed.
-    bool dataFolder = false;
 };
 
 // --save-dir always wins. A save already in the current directory is kept

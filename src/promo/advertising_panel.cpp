@@ -40,11 +40,11 @@ constexpr std::array<TextSegment, 12> kAdvertisement = {{
 
 void AdvertisingPanel::advertisingPanel()
 {
-    display_.drawLine(puzzle::kPanelOuterTopLeft.logical(), puzzle::kPanelOuterBottomRight.logical(), screen::kRed,
+    display_.drawLine(kPanelOuterTopLeft.logical(), kPanelOuterBottomRight.logical(), screen::kRed,
                       screen::Shape::Box);
-    display_.drawLine(puzzle::kPanelInnerTopLeft.logical(), puzzle::kPanelInnerBottomRight.logical(), screen::kRed,
+    display_.drawLine(kPanelInnerTopLeft.logical(), kPanelInnerBottomRight.logical(), screen::kRed,
                       screen::Shape::Box);
-    display_.floodFill(puzzle::kPanelGroundSeed.logical(), screen::kGreen, screen::kRed);
+    display_.floodFill(kPanelGroundSeed.logical(), screen::kGreen, screen::kRed);
 
     display_.setColour(screen::kGreen);
     const std::string shading(32, '\xB2');

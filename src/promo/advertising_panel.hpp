@@ -1,9 +1,18 @@
 #pragma once
 // The advertising panel beside the grid.
 
+#include "puzzle/geometry.hpp"
 #include "screen/display.hpp"
 
 namespace xword::promo {
+
+// The panel's double red frame, in logical board coordinates.
+inline constexpr puzzle::BoardPoint kPanelOuterTopLeft{352, 15};
+inline constexpr puzzle::BoardPoint kPanelOuterBottomRight{630, 328};
+inline constexpr puzzle::BoardPoint kPanelInnerTopLeft{353, 16};
+inline constexpr puzzle::BoardPoint kPanelInnerBottomRight{629, 327};
+// Seed of the fill that paints the new panel's interior green.
+inline constexpr puzzle::BoardPoint kPanelGroundSeed{360, 20};
 
 class AdvertisingPanel {
 public:

@@ -8,6 +8,7 @@
 
 #include "promo/texts.hpp"
 #include "puzzle/logo.hpp"
+#include "screen/pen_figure.hpp"
 #include "screen/key_strings.hpp"
 #include "screen/text_segments.hpp"
 
@@ -94,7 +95,7 @@ void TitleScreen::drawFrame()
 void TitleScreen::drawPage()
 {
     screen::Display& display = pc_.display;
-    puzzle::drawLogo(display, puzzle::kTitleLogo);
+    screen::drawFigure(display, puzzle::logoSteps(puzzle::kTitleLogo));
     screen::printSegments(display, kHeading);
     display.drawLine({170, 124}, {476, 168}, screen::kWhite, screen::Shape::Box);
     screen::printSegments(display, kCredits);

@@ -9,7 +9,7 @@
 // y is squeezed into the viewport's 421 rows.
 
 #include "puzzle/grid.hpp"
-#include "screen/display.hpp"
+#include "screen/units.hpp"
 
 namespace xword::puzzle {
 
@@ -142,22 +142,5 @@ constexpr int cellAtScreenPixel(int xPx, int yPx)
     }
     return 0;
 }
-
-// --- The panel beside the grid, which the advertising panel, the solution
-// and the prompts take in turn.
-
-// Its double red frame.
-inline constexpr BoardPoint kPanelOuterTopLeft{352, 15};
-inline constexpr BoardPoint kPanelOuterBottomRight{630, 328};
-inline constexpr BoardPoint kPanelInnerTopLeft{353, 16};
-inline constexpr BoardPoint kPanelInnerBottomRight{629, 327};
-// Seed of the fill that paints the new panel's interior green.
-inline constexpr BoardPoint kPanelGroundSeed{360, 20};
-// Seed of the fill that turns the interior green again under the solution
-// and the prompts, whatever the shaded field left.
-inline constexpr BoardPoint kPanelCoverSeed{392, 40};
-// Seed of the fill that clears the panel's place to the board's grey after
-// the solution, before the panel is drawn anew.
-inline constexpr BoardPoint kPanelClearSeed{424, 180};
 
 }  // namespace xword::puzzle

@@ -1,11 +1,14 @@
 #pragma once
 // The puzzle's logo: a red X and the word WORD, each outline painted red,
-// shown large on the title page and small in the board's header band.
+// shown large on the title page and small in the board's header band. The
+// logo is data: each screen draws its steps with the pen.
 
 #include <array>
 #include <string_view>
 
-#include "screen/display.hpp"
+#include "screen/palette.hpp"
+#include "screen/pen_figure.hpp"
+#include "screen/units.hpp"
 
 namespace xword::puzzle {
 
@@ -43,7 +46,32 @@ inline constexpr LogoPlacement kTitleLogo{
 inline constexpr LogoPlacement kHeaderLogo{
     {20, 460}, 8, 6, {80, 128, 176, 212}, 360, screen::kWhite, kLogoWHeader, kLogoOFillHeader, kLogoRHeader};
 
-// Draws the logo; leaves the pen at the word's scale.
-void drawLogo(screen::Display& display, const LogoPlacement& placement);
+// The steps that draw the logo as one screen shows it; they leave the pen
+// at the word's scale.
+constexpr std::array<screen::PenStep, 15> logoSteps(const LogoPlacement& placement)
+{
+    // Each letter of the word starts from a pen placed invisibly at its x.
+    const auto letter = [&placement](std::size_t index) {
+        return screen::placePen({placement.letterX[index], placement.baseLine}, placement.groundColour);
+    };
+    return {{
+        // The X's pen is placed in the foreground colour, where the X covers it.
+        screen::placePen(placement.xStart),
+        screen::penScale(placement.xScale),
+        screen::penString(kLogoX),
+        screen::penScale(placement.wordScale),
+        letter(0),
+        screen::penString(placement.w),
+        letter(1),
+        screen::penString(kLogoO),
+        screen::penString(placement.oFill),
+        letter(2),
+        screen::penString(placement.r),
+        letter(3),
+        screen::penString(kLogoDOutline),
+        screen::penString(kLogoDInner),
+        screen::penString(kLogoDFill),
+    }};
+}
 
 }  // namespace xword::puzzle

@@ -48,6 +48,17 @@ private:
     FloodFill& fill_;
 };
 
+// Puts the corners of a rectangle given by any two opposite ones top left
+// and bottom right.
+template <typename Coordinate>
+void orderCorners(Coordinate& x1, Coordinate& y1, Coordinate& x2, Coordinate& y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+}
+
 }  // namespace
 
 Display::Display(ErrorTrap& trap)
@@ -91,10 +102,7 @@ bool Display::setViewport(int x1, int y1, int x2, int y2, int fill, int border)
 {
     if (!graphicsOnly())
         return false;
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
+    orderCorners(x1, y1, x2, y2);
     const Rect rectangle{x1, y1, x2, y2};
     const bool onScreen = x1 >= 0 && y1 >= 0 && x2 < kScreenWidthPx && y2 < kScreenHeightPx;
     if (!onScreen || x1 == x2 || y1 == y2 || !isColourOrDefault(fill) || !isColourOrDefault(border))
@@ -130,10 +138,7 @@ bool Display::setLogicalWindow(double x1, double y1, double x2, double y2)
 {
     if (!graphicsOnly())
         return false;
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
+    orderCorners(x1, y1, x2, y2);
     if (x1 == x2 || y1 == y2 || !std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
         return trap_.fail(kIllegalFunctionCall);
     graphics_.setLogicalWindow(x1, y1, x2, y2);

@@ -77,44 +77,57 @@ bool FileChannel::open(std::string_view name, int channel, FileMode mode)
     if (name.empty() || name.find('\0') != std::string_view::npos)
         return trap_.fail(kBadFileName);
     const std::string path(name);
+    return mode == FileMode::Input ? openForReading(path) : openForWriting(path);
+}
 
-    if (mode == FileMode::Input) {
-        // Non-blocking, so that a FIFO cannot hang the game; only a regular
-        // file of a sane size is read.
-        const int fd = fs_->open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-        if (fd < 0)
-            return trap_.fail(errorFromErrno(errno, mode));
-        struct stat status {};
-        int error = 0;
-        if (fs_->fstat(fd, &status) != 0)
-            error = errorFromErrno(errno, mode);
-        else if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > kMaxInputBytes)
-            error = kPathFileAccessError;
-        std::string contents;
-        while (error == 0) {
-            char buffer[4096];
-            const ssize_t count = fs_->read(fd, buffer, sizeof buffer);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0) {
-                error = errorFromErrno(errno, mode);
-                break;
-            }
-            if (count == 0)
-                break;
-            contents.append(buffer, static_cast<std::size_t>(count));
-            if (contents.size() > kMaxInputBytes)
-                error = kPathFileAccessError;
-        }
-        fs_->close(fd);
-        if (error != 0)
-            return trap_.fail(error);
-        input_ = std::move(contents);
-        inputPosition_ = 0;
-        mode_ = Reading;
-        return true;
+// Reads the whole file at `path` into the channel, if it is a regular file of
+// a sane size.
+bool FileChannel::openForReading(const std::string& path)
+{
+    // Non-blocking, so that a FIFO cannot hang the game.
+    const int fd = fs_->open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+    if (fd < 0)
+        return trap_.fail(errorFromErrno(errno, FileMode::Input));
+    struct stat status {};
+    int error = 0;
+    if (fs_->fstat(fd, &status) != 0)
+        error = errorFromErrno(errno, FileMode::Input);
+    else if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > kMaxInputBytes)
+        error = kPathFileAccessError;
+    std::string contents;
+    if (error == 0)
+        error = readWholeFile(fd, contents);
+    fs_->close(fd);
+    if (error != 0)
+        return trap_.fail(error);
+    input_ = TextInput(std::move(contents));
+    mode_ = Reading;
+    return true;
+}
+
+// Reads an open file to its end, at most kMaxInputBytes of it; 0 or the
+// error number.
+int FileChannel::readWholeFile(int fd, std::string& contents)
+{
+    for (;;) {
+        char buffer[4096];
+        const ssize_t count = fs_->read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return errorFromErrno(errno, FileMode::Input);
+        if (count == 0)
+            return 0;
+        contents.append(buffer, static_cast<std::size_t>(count));
+        if (contents.size() > kMaxInputBytes)
+            return kPathFileAccessError;
     }
+}
 
+// Opens a fresh temporary file beside `path` for the lines that close puts
+// in its place.
+bool FileChannel::openForWriting(const std::string& path)
+{
     static std::mt19937 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
@@ -122,7 +135,7 @@ bool FileChannel::open(std::string_view name, int channel, FileMode mode)
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            return trap_.fail(errorFromErrno(errno, mode));
+            return trap_.fail(errorFromErrno(errno, FileMode::Output));
         // The new file replaces the old one with the old one's permissions,
         // but can always be read back and written again by its owner; a
         // first save gets the default ones.
@@ -167,6 +180,13 @@ bool FileChannel::writeLine(int channel, std::string_view text)
     return writeBytes(line);
 }
 
+bool FileChannel::writeText(int channel, std::string_view text)
+{
+    if (!checkChannel(channel, Writing))
+        return false;
+    return writeBytes(text);
+}
+
 bool FileChannel::writeNumberLine(int channel, int value)
 {
     if (!checkChannel(channel, Writing))
@@ -181,20 +201,10 @@ bool FileChannel::readLine(int channel, std::string& line)
 {
     if (!checkChannel(channel, Reading))
         return false;
-    if (inputPosition_ >= input_.size())
+    std::optional<std::string> result = input_.readLine();
+    if (!result)
         return trap_.fail(kInputPastEndOfFile);
-    std::string result;
-    while (inputPosition_ < input_.size() && input_[inputPosition_] != '\r') {
-        if (input_[inputPosition_] != '\0')
-            result += input_[inputPosition_];
-        ++inputPosition_;
-    }
-    if (inputPosition_ < input_.size()) {
-        ++inputPosition_;  // the CR
-        if (inputPosition_ < input_.size() && input_[inputPosition_] == '\n')
-            ++inputPosition_;
-    }
-    line = std::move(result);
+    line = std::move(*result);
     return true;
 }
 
@@ -202,34 +212,15 @@ bool FileChannel::readNumber(int channel, int& value)
 {
     if (!checkChannel(channel, Reading))
         return false;
-    const auto skipBlanks = [this] {
-        while (inputPosition_ < input_.size() && input_[inputPosition_] == ' ')
-            ++inputPosition_;
-    };
-    skipBlanks();
-    if (inputPosition_ >= input_.size())
-        return trap_.fail(kInputPastEndOfFile);
-    std::string field;
-    while (inputPosition_ < input_.size()) {
-        const char c = input_[inputPosition_];
-        if (c == ' ' || c == ',' || c == '\r')
-            break;
-        if (c != '\0')
-            field += c;
-        ++inputPosition_;
-    }
-    if (inputPosition_ < input_.size() && input_[inputPosition_] == ',')
-        ++inputPosition_;
-    skipBlanks();
-    if (inputPosition_ < input_.size() && input_[inputPosition_] == '\r')
-        ++inputPosition_;
-    if (inputPosition_ < input_.size() && input_[inputPosition_] == '\n')
-        ++inputPosition_;
+    const int error = input_.readNumber(value);
+    return error == 0 || trap_.fail(error);
+}
 
-    const std::optional<int> number = parseNumber(field);
-    if (!number)
-        return trap_.fail(kOverflow);
-    value = *number;
+bool FileChannel::readRest(int channel, std::string& bytes)
+{
+    if (!checkChannel(channel, Reading))
+        return false;
+    bytes = input_.readRest();
     return true;
 }
 
@@ -250,8 +241,7 @@ bool FileChannel::close(int channel)
     if (mode_ == Closed)
         return true;
     if (mode_ == Reading) {
-        input_.clear();
-        inputPosition_ = 0;
+        input_ = TextInput();
         mode_ = Closed;
         return true;
     }

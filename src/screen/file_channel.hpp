@@ -20,6 +20,7 @@
 #include <sys/types.h>
 
 #include "screen/error_trap.hpp"
+#include "screen/text_input.hpp"
 
 namespace xword::screen {
 
@@ -56,9 +57,13 @@ public:
 
     bool open(std::string_view name, int channel, FileMode mode);
     bool writeLine(int channel, std::string_view text);
+    // Writes the text as it stands, with no line end added.
+    bool writeText(int channel, std::string_view text);
     bool writeNumberLine(int channel, int value);
     bool readLine(int channel, std::string& line);
     bool readNumber(int channel, int& value);
+    // What is left of an input channel's file, all at once.
+    bool readRest(int channel, std::string& bytes);
     bool close(int channel);
     // Closes whatever is open, as the end of the program does.
     void closeAll();
@@ -71,6 +76,9 @@ private:
     enum State { Closed, Reading, Writing };
 
     bool checkChannel(int channel, State wanted);
+    bool openForReading(const std::string& path);
+    bool openForWriting(const std::string& path);
+    int readWholeFile(int fd, std::string& contents);
     bool writeBytes(std::string_view bytes);
     void discardOutput();
     int errorFromErrno(int error, FileMode mode) const;
@@ -79,8 +87,7 @@ private:
     FileSystem* fs_;
     State mode_ = Closed;
 
-    std::string input_;
-    std::size_t inputPosition_ = 0;
+    TextInput input_;
 
     int outputFd_ = -1;
     bool outputFailed_ = false;
