@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package: built by tools/build-deb.sh, then checked with Debian's
-# own tools for what it ships.
-# Usage: package_test.sh XWORD11 XWORD11_HEADLESS (both unused: the package is
-# built on its own). XWORD_PACKAGE_DIR names a build directory of
-# tools/build-deb.sh to check instead of building one.
+# The Debian package, built twice: by tools/build-deb.sh, with Debian's
+# hardening flags, and by the package target of a build configured with the
+# defaults (its install prefix /usr/local). Each is checked with Debian's own
+# tools for what it ships; the hardened one for its hardening too.
+# Usage: package_test.sh XWORD11 XWORD11_HEADLESS (both unused: the packages
+# are built on their own). XWORD_PACKAGE_DIR names a build directory of
+# tools/build-deb.sh, XWORD_DEFAULT_PACKAGE_DIR a default-configured build
+# directory whose package target was built, to check instead of building one.
 set -euo pipefail
 # Checks read a command's whole output before grep -q looks at it: grep -q
 # stops at the first match, and under pipefail the writer's SIGPIPE would
@@ -18,35 +21,31 @@ for tool in lintian desktop-file-validate appstreamcli dpkg-deb readelf file pyt
     command -v "$tool" >/dev/null || fail "$tool is missing: run tools/install-deps.sh test"
 done
 
-build_dir=${XWORD_PACKAGE_DIR:-$work/build}
+hardened_dir=${XWORD_PACKAGE_DIR:-$work/hardened}
 if [[ -z ${XWORD_PACKAGE_DIR:-} ]]; then
     # Debian's hardening flags build without a warning.
-    XWORD_WERROR=ON "$source_dir/tools/build-deb.sh" "$build_dir" >"$work/build.log" 2>&1 ||
-        { tail -30 "$work/build.log" >&2; fail "tools/build-deb.sh failed"; }
+    XWORD_WERROR=ON "$source_dir/tools/build-deb.sh" "$hardened_dir" >"$work/hardened.log" 2>&1 ||
+        { tail -30 "$work/hardened.log" >&2; fail "tools/build-deb.sh failed"; }
 fi
-debs=("$build_dir"/xword11_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "not exactly one package in $build_dir: ${debs[*]}"
-deb=${debs[0]}
-[[ $(basename "$deb") == xword11_1.0.0-1_$(dpkg --print-architecture).deb ]] || fail "package named $(basename "$deb")"
-
-# Lintian: no errors, no warnings, no override that is not needed.
-lintian_out=$work/lintian.txt
-if ! lintian --fail-on error,warning --info "$deb" >"$lintian_out" 2>&1; then
-    cat "$lintian_out" >&2
-    fail "lintian failed"
-fi
-if grep -E '^[EW]: |unused-override|mismatched-override' "$lintian_out" >&2; then
-    fail "lintian reports the lines above"
+default_dir=${XWORD_DEFAULT_PACKAGE_DIR:-$work/default}
+if [[ -z ${XWORD_DEFAULT_PACKAGE_DIR:-} ]]; then
+    # Only the tests and the benchmarks are left out, which the package does
+    # not hold.
+    { cmake -S "$source_dir" -B "$default_dir" -DXWORD_TESTS=OFF -DXWORD_BENCHMARKS=OFF &&
+        cmake --build "$default_dir" -j "$(nproc)" --target package; } >"$work/default.log" 2>&1 ||
+        { tail -30 "$work/default.log" >&2; fail "the package target of a default build failed"; }
 fi
 
-# The control fields: Section games, Depends computed from the binary.
-[[ $(dpkg-deb -f "$deb" Package) == xword11 ]] || fail "package name"
-[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section is not games"
-[[ $(dpkg-deb -f "$deb" Priority) == optional ]] || fail "priority is not optional"
-depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends == *libsdl2-2.0-0* && $depends == *libc6* ]] || fail "Depends not from shlibdeps: $depends"
+# The one package in build directory $1.
+package_in() {
+    local debs=("$1"/xword11_*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "not exactly one package in $1: ${debs[*]}"
+    [[ $(basename "${debs[0]}") == xword11_1.0.0-1_$(dpkg --print-architecture).deb ]] ||
+        fail "package named $(basename "${debs[0]}")"
+    echo "${debs[0]}"
+}
 
-# Exactly these files, owned by root, with the usual modes.
+# Exactly these files in the package, with their modes.
 expected=$(cat <<'LIST'
 -rw-r--r-- ./usr/share/applications/org.quorbella.xword11.desktop
 -rw-r--r-- ./usr/share/doc/xword11/changelog.Debian.gz
@@ -65,49 +64,11 @@ expected=$(cat <<'LIST'
 -rwxr-xr-x ./usr/games/xword11
 LIST
 )
-actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | LC_ALL=C sort)
-[[ $actual == "$(LC_ALL=C sort <<<"$expected")" ]] ||
-    fail "package contents differ:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual"))"
-if dpkg-deb -c "$deb" | awk '{ print $2 }' | grep -v '^root/root$' >&2; then
-    fail "files not owned by root"
-fi
 
-root=$work/root
-dpkg-deb -x "$deb" "$root"
-
-# The desktop entry and the AppStream file pass their validators.
-desktop=$root/usr/share/applications/org.quorbella.xword11.desktop
-desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=/usr/games/xword11' "$desktop" || fail "Exec is not the installed game"
-grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "Categories"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorbella.xword11.metainfo.xml" ||
-    fail "appstreamcli validate"
-
-# The man page: compressed, and man has nothing to say about it.
-man_page=$root/usr/share/man/man6/xword11.6.gz
-gzip -t "$man_page" || fail "the man page is not gzip"
-if command -v man >/dev/null; then
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
-    [[ -z $warnings ]] || fail "man warns: $warnings"
-fi
-for option in --fullscreen --save-dir --help --version; do
-    grep -q -- "$option" <<<"$(zcat "$man_page" | sed 's/\\-/-/g')" || fail "the man page lacks $option"
-done
-
-# The game: stripped, position independent, full RELRO, stack protector
-# and fortified functions.
-game=$root/usr/games/xword11
-grep -q ', stripped' <<<"$(file -b "$game")" || fail "not stripped: $(file -b "$game")"
-grep -q 'Type:.*DYN' <<<"$(readelf -h "$game")" || fail "not position independent"
-grep -q GNU_RELRO <<<"$(readelf -lW "$game")" || fail "no RELRO"
-grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$(readelf -dW "$game")" || fail "no BIND_NOW"
-grep -q 'FLAGS_1.*PIE' <<<"$(readelf -dW "$game")" || fail "not linked as PIE"
-grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$game")" || fail "no stack protector"
-grep -Eq '__[a-z]+_chk@' <<<"$(readelf --dyn-syms -W "$game")" || fail "no fortified functions"
-
-# The icons: each PNG as large as its folder says, RGBA; the X is red in the
-# middle, with transparency around it and between its arms.
-python3 - "$root/usr/share/icons/hicolor" <<'PY' || fail "icons"
+# The icons under the folder given: each PNG as large as its folder says,
+# RGBA; the X is red in the middle, with transparency around it and between
+# its arms.
+icon_check=$(cat <<'PY'
 import struct, sys, zlib, xml.etree.ElementTree as ET
 base = sys.argv[1]
 def decode(path):
@@ -153,5 +114,77 @@ paths = svg.findall("{http://www.w3.org/2000/svg}path")
 assert svg.tag == "{http://www.w3.org/2000/svg}svg" and len(paths) == 1, svg
 assert paths[0].get("fill") == "#AA0000" and paths[0].get("d").count("L") == 15, paths[0].attrib
 PY
+)
 
-echo "package_test: $(basename "$deb") passes"
+# Checks what package $1 ships, unpacked into folder $2.
+check_package() {
+    local deb=$1 root=$2 lintian_out=$work/lintian.txt depends actual desktop man_page warnings option game
+    # Lintian: no errors, no warnings, no override that is not needed.
+    if ! lintian --fail-on error,warning --info "$deb" >"$lintian_out" 2>&1; then
+        cat "$lintian_out" >&2
+        fail "lintian failed"
+    fi
+    if grep -E '^[EW]: |unused-override|mismatched-override' "$lintian_out" >&2; then
+        fail "lintian reports the lines above"
+    fi
+
+    # The control fields: Section games, Depends computed from the binary.
+    [[ $(dpkg-deb -f "$deb" Package) == xword11 ]] || fail "package name"
+    [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section is not games"
+    [[ $(dpkg-deb -f "$deb" Priority) == optional ]] || fail "priority is not optional"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    [[ $depends == *libsdl2-2.0-0* && $depends == *libc6* ]] || fail "Depends not from shlibdeps: $depends"
+
+    # Exactly the expected files, owned by root, with the usual modes.
+    actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | LC_ALL=C sort)
+    [[ $actual == "$(LC_ALL=C sort <<<"$expected")" ]] ||
+        fail "package contents differ:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual"))"
+    if dpkg-deb -c "$deb" | awk '{ print $2 }' | grep -v '^root/root$' >&2; then
+        fail "files not owned by root"
+    fi
+
+    dpkg-deb -x "$deb" "$root"
+    game=$root/usr/games/xword11
+    grep -q ', stripped' <<<"$(file -b "$game")" || fail "not stripped: $(file -b "$game")"
+
+    # The desktop entry and the AppStream file pass their validators.
+    desktop=$root/usr/share/applications/org.quorbella.xword11.desktop
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    grep -qx 'Exec=/usr/games/xword11' "$desktop" || fail "Exec is not the installed game"
+    grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "Categories"
+    appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorbella.xword11.metainfo.xml" ||
+        fail "appstreamcli validate"
+
+    # The man page: compressed, and man has nothing to say about it.
+    man_page=$root/usr/share/man/man6/xword11.6.gz
+    gzip -t "$man_page" || fail "the man page is not gzip"
+    if command -v man >/dev/null; then
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+        [[ -z $warnings ]] || fail "man warns: $warnings"
+    fi
+    for option in --fullscreen --save-dir --help --version; do
+        grep -q -- "$option" <<<"$(zcat "$man_page" | sed 's/\\-/-/g')" || fail "the man page lacks $option"
+    done
+
+    # The icons, as icon_check says.
+    python3 -c "$icon_check" "$root/usr/share/icons/hicolor" || fail "icons"
+}
+
+# The game of a package unpacked into folder $1: position independent, full
+# RELRO, stack protector and fortified functions.
+check_hardening() {
+    local game=$1/usr/games/xword11
+    grep -q 'Type:.*DYN' <<<"$(readelf -h "$game")" || fail "not position independent"
+    grep -q GNU_RELRO <<<"$(readelf -lW "$game")" || fail "no RELRO"
+    grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$(readelf -dW "$game")" || fail "no BIND_NOW"
+    grep -q 'FLAGS_1.*PIE' <<<"$(readelf -dW "$game")" || fail "not linked as PIE"
+    grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$game")" || fail "no stack protector"
+    grep -Eq '__[a-z]+_chk@' <<<"$(readelf --dyn-syms -W "$game")" || fail "no fortified functions"
+}
+
+hardened=$(package_in "$hardened_dir")
+check_package "$hardened" "$work/hardened-root"
+check_hardening "$work/hardened-root"
+default=$(package_in "$default_dir")
+check_package "$default" "$work/default-root"
+echo "package_test: $(basename "$hardened") passes, built by tools/build-deb.sh and by a default build's package target"

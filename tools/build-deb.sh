@@ -20,12 +20,10 @@ export CPPFLAGS CFLAGS CXXFLAGS LDFLAGS
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$source_dir" -B "$build_dir" "${generator[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+# The package target lays the package out for /usr by itself; the tests
+# and the benchmarks are not in it.
+cmake -S "$source_dir" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DXWORD_TESTS=OFF -DXWORD_BENCHMARKS=OFF -DXWORD_FUZZ=OFF -DXWORD_SANITIZE=OFF \
-    -DXWORD_DEBIAN_LAYOUT=ON -DXWORD_WERROR="${XWORD_WERROR:-OFF}"
-# Only what the package holds.
-cmake --build "$build_dir" -j "$(nproc)" --target xword11 xword_install_data
-
-(cd "$build_dir" && cpack -G DEB)
+    -DXWORD_WERROR="${XWORD_WERROR:-OFF}"
+cmake --build "$build_dir" -j "$(nproc)" --target package
 ls "$build_dir"/xword11_*.deb
