@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/sdl_host.hpp"
+#include "platform/sdl_keys.hpp"
 #include "support/host_keys.hpp"
 
 namespace {
