@@ -142,78 +142,113 @@ public:
     }
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    // A file-size limit makes a save's write fail, as a full disk does,
-    // instead of killing the game halfway through it.
-    std::signal(SIGXFSZ, SIG_IGN);
-
+// What the command line asks for.
+struct Arguments {
     std::optional<std::filesystem::path> workDirectory;
     std::optional<std::filesystem::path> outputDirectory;
     xword::flow::RunOptions options;
     std::string script;
-    FailingWrites failingWrites;
+    bool failingSaves = false;
+};
 
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view option = arguments[i];
+// Takes one option with its value into `arguments`; "" when it is fine,
+// else why not.
+std::string takeOption(std::string_view option, const std::string& value, Arguments& arguments)
+{
+    if (option == "--dir") {
+        arguments.workDirectory = value;
+    } else if (option == "--out") {
+        if (value.empty())
+            return "--out needs a folder";
+        arguments.outputDirectory = std::filesystem::absolute(value);
+    } else if (option == "--status-byte") {
+        const std::optional<std::uint8_t> statusByte = parseStatusByte(value);
+        if (!statusByte)
+            return "--status-byte takes a number from 0 to 255, not '" + value + "'";
+        arguments.options.initialStatusByte = *statusByte;
+    } else if (option == "--keys") {
+        arguments.script += value + "\n";
+    } else {
+        std::string error;
+        const std::optional<std::string> text = readScript(value, error);
+        if (!text)
+            return "cannot read the script " + value + ": " + error;
+        arguments.script += *text + "\n";
+    }
+    return "";
+}
+
+// Reads the command line into `arguments`; "" when it is fine, else why not.
+std::string parseArguments(const std::vector<std::string_view>& words, Arguments& arguments)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view option = words[i];
         if (option == "--failing-saves") {
-            options.fileSystem = &failingWrites;
+            arguments.failingSaves = true;
             continue;
         }
         if (option != "--dir" && option != "--out" && option != "--status-byte" && option != "--keys" &&
             option != "--script")
-            return badArguments("unknown option '" + std::string(option) + "'");
-        if (i + 1 >= arguments.size())
-            return badArguments(std::string(option) + " needs a value");
-        const std::string value(arguments[++i]);
-        if (option == "--dir") {
-            workDirectory = value;
-        } else if (option == "--out") {
-            if (value.empty())
-                return badArguments("--out needs a folder");
-            outputDirectory = std::filesystem::absolute(value);
-        } else if (option == "--status-byte") {
-            const std::optional<std::uint8_t> statusByte = parseStatusByte(value);
-            if (!statusByte)
-                return badArguments("--status-byte takes a number from 0 to 255, not '" + value + "'");
-            options.initialStatusByte = *statusByte;
-        } else if (option == "--keys") {
-            script += value + "\n";
-        } else {
-            std::string error;
-            const std::optional<std::string> text = readScript(value, error);
-            if (!text)
-                return badArguments("cannot read the script " + value + ": " + error);
-            script += *text + "\n";
+            return "unknown option '" + std::string(option) + "'";
+        if (i + 1 >= words.size())
+            return std::string(option) + " needs a value";
+        const std::string error = takeOption(option, std::string(words[++i]), arguments);
+        if (!error.empty())
+            return error;
+    }
+    return "";
+}
+
+// Makes the output folder and enters the work folder; "" when both are
+// fine, else why not.
+std::string prepareFolders(const Arguments& arguments)
+{
+    if (arguments.outputDirectory) {
+        std::error_code error;
+        std::filesystem::create_directories(*arguments.outputDirectory, error);
+        if (error)
+            return "cannot create " + arguments.outputDirectory->string() + ": " + error.message();
+    }
+    if (arguments.workDirectory && chdir(arguments.workDirectory->c_str()) != 0)
+        return "cannot enter " + arguments.workDirectory->string() + ": " + std::strerror(errno);
+    return "";
+}
+
+// Writes the exit code and the status byte the program leaves into the
+// output folder; false, said on standard error, when one cannot be written.
+bool writeResults(const std::filesystem::path& outputDirectory, const xword::flow::RunEnd& end)
+{
+    char statusByte[8];
+    std::snprintf(statusByte, sizeof statusByte, "0x%02X\n", end.statusByte);
+    const std::pair<const char*, std::string> results[] = {
+        {"exit-code", std::to_string(end.exitCode) + "\n"},
+        {"status-byte", statusByte},
+    };
+    for (const auto& [name, text] : results) {
+        std::ofstream file(outputDirectory / name);
+        file << text;
+        if (!file.flush()) {
+            std::fprintf(stderr, "xword11-headless: cannot write %s\n", (outputDirectory / name).c_str());
+            return false;
         }
     }
+    return true;
+}
 
-    const xword::platform::KeyScript keys = xword::platform::parseKeyScript(script);
-    if (!keys.ok())
-        return badArguments(keys.error);
-
-    if (outputDirectory) {
-        std::error_code error;
-        std::filesystem::create_directories(*outputDirectory, error);
-        if (error)
-            return badArguments("cannot create " + outputDirectory->string() + ": " + error.message());
-    }
-    if (workDirectory && chdir(workDirectory->c_str()) != 0)
-        return badArguments("cannot enter " + workDirectory->string() + ": " + std::strerror(errno));
-
+// Runs the game on the keys, writing the screen before each key and the
+// last one when there is an output folder; the first snapshot that could
+// not be written goes to `writeError`.
+xword::flow::RunEnd runWithSnapshots(const Arguments& arguments, const xword::platform::KeyScript& keys,
+                                     std::string& writeError)
+{
     xword::platform::HeadlessHost host(keys.keys);
-    // The first snapshot that could not be written, if any.
-    std::string writeError;
     // Writes the screen the player sees now; before the first frame there is
     // nothing to show and no file.
     const auto snapshot = [&](const std::string& name) {
-        if (!outputDirectory || host.lastFrame().pixels.empty())
+        if (!arguments.outputDirectory || host.lastFrame().pixels.empty())
             return;
         std::string error;
-        if (!xword::platform::writePng(host.lastFrame().view(), *outputDirectory / name, &error) &&
+        if (!xword::platform::writePng(host.lastFrame().view(), *arguments.outputDirectory / name, &error) &&
             writeError.empty())
             writeError = error;
     };
@@ -222,25 +257,36 @@ int main(int argc, char** argv)
         std::snprintf(name, sizeof name, "%04zu.png", index + 1);
         snapshot(name);
     };
+    FailingWrites failingWrites;
+    xword::flow::RunOptions options = arguments.options;
+    if (arguments.failingSaves)
+        options.fileSystem = &failingWrites;
     const xword::flow::RunEnd end = xword::flow::runGame(host, options);
     snapshot("final.png");
+    return end;
+}
 
-    if (outputDirectory) {
-        char statusByte[8];
-        std::snprintf(statusByte, sizeof statusByte, "0x%02X\n", end.statusByte);
-        const std::pair<const char*, std::string> results[] = {
-            {"exit-code", std::to_string(end.exitCode) + "\n"},
-            {"status-byte", statusByte},
-        };
-        for (const auto& [name, text] : results) {
-            std::ofstream file(*outputDirectory / name);
-            file << text;
-            if (!file.flush()) {
-                std::fprintf(stderr, "xword11-headless: cannot write %s\n", (*outputDirectory / name).c_str());
-                return kSnapshotFailed;
-            }
-        }
-    }
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit makes a save's write fail, as a full disk does,
+    // instead of killing the game halfway through it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    Arguments arguments;
+    if (const std::string error = parseArguments({argv + 1, argv + argc}, arguments); !error.empty())
+        return badArguments(error);
+    const xword::platform::KeyScript keys = xword::platform::parseKeyScript(arguments.script);
+    if (!keys.ok())
+        return badArguments(keys.error);
+    if (const std::string error = prepareFolders(arguments); !error.empty())
+        return badArguments(error);
+
+    std::string writeError;
+    const xword::flow::RunEnd end = runWithSnapshots(arguments, keys, writeError);
+    if (arguments.outputDirectory && !writeResults(*arguments.outputDirectory, end))
+        return kSnapshotFailed;
     if (!writeError.empty()) {
         std::fprintf(stderr, "xword11-headless: %s\n", writeError.c_str());
         return kSnapshotFailed;

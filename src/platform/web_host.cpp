@@ -96,7 +96,8 @@ WebHost::WebHost()
 
 void WebHost::present(const screen::Frame& frame)
 {
-    if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > 640 || frame.heightPx > 480)
+    if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > screen::kScreenWidthPx ||
+        frame.heightPx > screen::kScreenHeightPx)
         return;
     const auto count = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
     if (frame.pixels.size() < count)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "screen/host.hpp"
+#include "screen/units.hpp"
 
 namespace xword::platform {
 
@@ -43,7 +44,7 @@ private:
     void tellShown(const screen::ShownGame& shown);
 
     // The frame as the canvas takes it: one RGBA pixel in each value.
-    std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(640 * 480);
+    std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(screen::kScreenWidthPx * screen::kScreenHeightPx);
     // The rectangles of a frame to draw, four values each.
     std::vector<int> rects_;
     // The size of the frame on the canvas, which presses are mapped onto.
