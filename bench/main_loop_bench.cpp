@@ -39,7 +39,7 @@ void realMainLoopPassForArrowKey(benchmark::State& state)
     setUp.host.setScriptEnd(platform::ScriptEnd::MoreToCome);
     // The runner keeps no copy of the screen at each key; nor does this.
     setUp.host.onKeyTaken = nullptr;
-    const screen::HostKey right = testing::key(screen::HostKeyCode::Right);
+    const screen::HostInput right = testing::key(screen::HostInputCode::Right);
     for (auto _ : state) {
         setUp.host.push(right);
         setUp.game.mainLoopPass();

@@ -46,7 +46,7 @@ struct RecordedRun {
 
 // Runs the game from its title page, typing `keys` once it has waited
 // `waitsFirst` times, to where it waits for a key after the last one.
-RecordedRun record(const std::vector<screen::HostKey>& keys, int waitsFirst)
+RecordedRun record(const std::vector<screen::HostInput>& keys, int waitsFirst)
 {
     RecordedRun run;
     testing::ObservedGame game("");
@@ -59,7 +59,7 @@ RecordedRun record(const std::vector<screen::HostKey>& keys, int waitsFirst)
     int waits = 0;
     game.host.onWait = [&](screen::TimePoint deadline, screen::Wake) {
         if (++waits == waitsFirst) {
-            for (const screen::HostKey& key : keys)
+            for (const screen::HostInput& key : keys)
                 game.host.push(key);
         }
         if (deadline == screen::TimePoint::max() && game.host.keysLeft() == 0 && run.framesAtEnd == 0) {
@@ -109,9 +109,9 @@ void presentInTurn(benchmark::State& state, const RecordedFrame& base, const Rec
 
 void windowPresentOfACursorMove(benchmark::State& state)
 {
-    using screen::HostKeyCode;
-    static const RecordedRun run = record({testing::key(HostKeyCode::Enter), testing::key(HostKeyCode::Right),
-                                           testing::key(HostKeyCode::Left)},
+    using screen::HostInputCode;
+    static const RecordedRun run = record({testing::key(HostInputCode::Enter), testing::key(HostInputCode::Right),
+                                           testing::key(HostInputCode::Left)},
                                           1);
     // The frame of the board before Right, the one Right made, and the one
     // Left made (the board as before).
@@ -125,7 +125,7 @@ BENCHMARK(windowPresentOfACursorMove)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::k
 void windowPresentOfATitleBlink(benchmark::State& state)
 {
     // Four waits: the prompt shown and hidden twice.
-    static const RecordedRun run = record({testing::key(screen::HostKeyCode::Escape)}, 8);
+    static const RecordedRun run = record({testing::key(screen::HostInputCode::Escape)}, 8);
     const std::size_t last = run.framesAtKey.at(0) - 1;
     presentInTurn(state, run.frames.at(last - 2), run.frames.at(last - 1), run.frames.at(last));
 }
@@ -134,7 +134,7 @@ BENCHMARK(windowPresentOfATitleBlink)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::k
 // A frame that changed all over, as the first one after a resize.
 void windowPresentOfAWholeFrame(benchmark::State& state)
 {
-    static const RecordedRun run = record({testing::key(screen::HostKeyCode::Enter)}, 1);
+    static const RecordedRun run = record({testing::key(screen::HostInputCode::Enter)}, 1);
     const RecordedFrame& board = run.frames.at(run.framesAtEnd - 1);
     const screen::FrameRect whole{0, 0, board.widthPx, board.heightPx};
     std::unique_ptr<platform::SdlHost> host = openWindow(static_cast<int>(state.range(0)), state);

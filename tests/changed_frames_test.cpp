@@ -128,8 +128,8 @@ TEST(ChangedFrames, ACursorMoveAndTheBlinkingPromptChangeLittle)
     observed.host.onKeyTaken = [&](std::size_t) { frameAtKey.push_back(presented.changedArea.size()); };
     observed.host.onWait = [&](screen::TimePoint, screen::Wake) {
         if (++waits == 8) {
-            observed.host.push(key(screen::HostKeyCode::Enter));
-            observed.host.push(key(screen::HostKeyCode::Right));
+            observed.host.push(key(screen::HostInputCode::Enter));
+            observed.host.push(key(screen::HostInputCode::Right));
         }
     };
     observed.run();

@@ -13,7 +13,7 @@
 namespace xword::flow {
 namespace {
 
-using screen::HostKeyCode;
+using screen::HostInputCode;
 using testing::character;
 using testing::GameHarness;
 using testing::key;
@@ -24,7 +24,7 @@ using testing::Start;
 // unread). Either way the last key the game took ended the graphics screen.
 struct AfterAGame {
     AfterAGame()
-        : harness({key(HostKeyCode::Escape), character('N'), character('Q')})
+        : harness({key(HostInputCode::Escape), character('N'), character('Q')})
     {
         harness.pc.keyboard.setStatusByte(screen::kNumLockBit);
         exitCode = harness.run();
@@ -38,7 +38,7 @@ struct AfterAGame {
 // Esc on the title screen, then Q at the closing screen.
 struct AfterTitleEsc {
     AfterTitleEsc()
-        : harness({key(HostKeyCode::Escape), character('Q')}, Start::AtTitle)
+        : harness({key(HostInputCode::Escape), character('Q')}, Start::AtTitle)
     {
         exitCode = harness.run();
     }
@@ -219,7 +219,7 @@ TEST(ClosingScreens, TheTextScreenCells)
 
 TEST(ClosingScreens, LockStatesComeBackBetweenTheTwoScreens)
 {
-    GameHarness harness({key(HostKeyCode::Escape), character('N'), character('Q')});
+    GameHarness harness({key(HostInputCode::Escape), character('N'), character('Q')});
     harness.pc.keyboard.setStatusByte(screen::kNumLockBit);
     std::vector<std::uint8_t> statusAtKey;
     auto keepScreen = harness.host.onKeyTaken;

@@ -18,7 +18,7 @@
 namespace xword::board {
 namespace {
 
-using screen::HostKeyCode;
+using screen::HostInputCode;
 using testing::SetUpGame;
 using testing::textAt;
 
@@ -306,9 +306,9 @@ TEST(ClueLines, FollowTheArrowKeysThroughTheMainLoop)
     using testing::key;
     SetUpGame game;
     // Down from cell 1 to cell 10 (across word 3, down word 1), then right to 11.
-    game.play({key(HostKeyCode::Down)});
+    game.play({key(HostInputCode::Down)});
     expectClues(game, {10, 3, " 9", 1, " 1"});
-    game.play({key(HostKeyCode::Right)});
+    game.play({key(HostInputCode::Right)});
     expectClues(game, {11, 3, " 9", 2, " 2"});
 }
 

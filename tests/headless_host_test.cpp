@@ -12,14 +12,14 @@ namespace {
 using namespace std::chrono_literals;
 using xword::platform::HeadlessHost;
 using xword::platform::ScriptEnd;
-using xword::screen::HostKey;
-using xword::screen::HostKeyCode;
+using xword::screen::HostInput;
+using xword::screen::HostInputCode;
 using xword::screen::TimePoint;
 using xword::screen::Wake;
 
 TEST(HeadlessHost, KeepsTheLastFrameAndShowsEachKeyWithTheScreenBeforeIt)
 {
-    HeadlessHost host({HostKey{.code = HostKeyCode::Escape}, HostKey{.code = HostKeyCode::Up}});
+    HeadlessHost host({HostInput{.code = HostInputCode::Escape}, HostInput{.code = HostInputCode::Up}});
     std::vector<int> heights;
     std::vector<std::uint8_t> colourAtKey;
     host.onPresent = [&](const xword::screen::Frame& frame) { heights.push_back(frame.heightPx); };
@@ -30,15 +30,15 @@ TEST(HeadlessHost, KeepsTheLastFrameAndShowsEachKeyWithTheScreenBeforeIt)
     const std::vector<std::uint8_t> blue(640 * 480, 1), green(640 * 480, 2), red(640 * 400, 4);
 
     host.present({640, 480, blue});
-    EXPECT_EQ(xword::testing::describe(std::vector{*host.takeKey()}), "Escape");
+    EXPECT_EQ(xword::testing::describe(std::vector{*host.takeInput()}), "Escape");
     host.present({640, 480, green});
     host.present({640, 400, red});
     EXPECT_FALSE(host.quitRequested());
-    EXPECT_EQ(xword::testing::describe(std::vector{*host.takeKey()}), "Up");
+    EXPECT_EQ(xword::testing::describe(std::vector{*host.takeInput()}), "Up");
     EXPECT_FALSE(host.quitRequested()) << "the last key is not a quit request yet";
-    EXPECT_FALSE(host.takeKey());
+    EXPECT_FALSE(host.takeInput());
     EXPECT_TRUE(host.quitRequested());
-    host.push(HostKey{.code = HostKeyCode::Tab});
+    host.push(HostInput{.code = HostInputCode::Tab});
     EXPECT_FALSE(host.quitRequested()) << "the script goes on";
 
     EXPECT_EQ(colourAtKey, (std::vector<std::uint8_t>{1, 4}));
@@ -51,7 +51,7 @@ TEST(HeadlessHost, KeepsTheLastFrameAndShowsEachKeyWithTheScreenBeforeIt)
 
 TEST(HeadlessHost, TimePassesOnlyInWaitsForADeadline)
 {
-    HeadlessHost host({HostKey{}});
+    HeadlessHost host({HostInput{}});
     std::vector<std::pair<TimePoint, Wake>> waits;
     host.onWait = [&](TimePoint deadline, Wake wake) { waits.emplace_back(deadline, wake); };
     const TimePoint start = host.now();
@@ -77,12 +77,12 @@ TEST(HeadlessHost, AWaitForAKeyThatCannotComeIsAQuitRequest)
     // request, but a wait for input that nothing ends is.
     HeadlessHost host;
     host.setScriptEnd(ScriptEnd::MoreToCome);
-    EXPECT_FALSE(host.takeKey());
+    EXPECT_FALSE(host.takeInput());
     EXPECT_FALSE(host.quitRequested());
-    host.onWait = [&host](TimePoint, Wake) { host.push(HostKey{.code = HostKeyCode::Enter}); };
+    host.onWait = [&host](TimePoint, Wake) { host.push(HostInput{.code = HostInputCode::Enter}); };
     host.wait(TimePoint::max(), Wake::OnInput);
     EXPECT_FALSE(host.quitRequested());
-    EXPECT_EQ(xword::testing::describe(std::vector{*host.takeKey()}), "Enter");
+    EXPECT_EQ(xword::testing::describe(std::vector{*host.takeInput()}), "Enter");
     host.onWait = nullptr;
     host.wait(TimePoint::max(), Wake::OnInput);
     EXPECT_TRUE(host.quitRequested());

@@ -19,73 +19,73 @@ std::string ext(int scanCode)
 }
 
 struct TranslateCase {
-    HostKey key;
+    HostInput key;
     std::uint8_t status;
     std::optional<std::string> expected;
 };
 
 TEST(Keyboard, TranslatesHostKeysIntoKeyStrings)
 {
-    HostKey shiftedKeypad8 = key(HostKeyCode::Keypad8);
+    HostInput shiftedKeypad8 = key(HostInputCode::Keypad8);
     shiftedKeypad8.shift = true;
-    HostKey ctrlA = character('a');
+    HostInput ctrlA = character('a');
     ctrlA.ctrl = true;
-    HostKey altX = character('x');
+    HostInput altX = character('x');
     altX.alt = true;
     const TranslateCase cases[] = {
-        {key(HostKeyCode::Up), 0, ext(72)},
-        {key(HostKeyCode::Down), 0, ext(80)},
-        {key(HostKeyCode::Left), 0, ext(75)},
-        {key(HostKeyCode::Right), 0, ext(77)},
-        {key(HostKeyCode::Home), 0, ext(71)},
-        {key(HostKeyCode::End), 0, ext(79)},
-        {key(HostKeyCode::PageUp), 0, ext(73)},
-        {key(HostKeyCode::PageDown), 0, ext(81)},
-        {key(HostKeyCode::Insert), 0, ext(82)},
-        {key(HostKeyCode::Delete), 0, ext(83)},
-        {key(HostKeyCode::F1), 0, ext(59)},
-        {key(HostKeyCode::F2), 0, ext(60)},
-        {key(HostKeyCode::F3), 0, ext(61)},
-        {key(HostKeyCode::F4), 0, ext(62)},
-        {key(HostKeyCode::F5), 0, ext(63)},
-        {key(HostKeyCode::F6), 0, ext(64)},
-        {key(HostKeyCode::F7), 0, ext(65)},
-        {key(HostKeyCode::F8), 0, ext(66)},
-        {key(HostKeyCode::F9), 0, ext(67)},
-        {key(HostKeyCode::F10), 0, ext(68)},
-        {key(HostKeyCode::F11), 0, ext(133)},
-        {key(HostKeyCode::F12), 0, ext(134)},
-        {key(HostKeyCode::Escape), 0, "\x1B"},
-        {key(HostKeyCode::Enter), 0, "\r"},
-        {key(HostKeyCode::Backspace), 0, "\b"},
-        {key(HostKeyCode::Tab), 0, "\t"},
-        {key(HostKeyCode::KeypadEnter), 0, "\r"},
+        {key(HostInputCode::Up), 0, ext(72)},
+        {key(HostInputCode::Down), 0, ext(80)},
+        {key(HostInputCode::Left), 0, ext(75)},
+        {key(HostInputCode::Right), 0, ext(77)},
+        {key(HostInputCode::Home), 0, ext(71)},
+        {key(HostInputCode::End), 0, ext(79)},
+        {key(HostInputCode::PageUp), 0, ext(73)},
+        {key(HostInputCode::PageDown), 0, ext(81)},
+        {key(HostInputCode::Insert), 0, ext(82)},
+        {key(HostInputCode::Delete), 0, ext(83)},
+        {key(HostInputCode::F1), 0, ext(59)},
+        {key(HostInputCode::F2), 0, ext(60)},
+        {key(HostInputCode::F3), 0, ext(61)},
+        {key(HostInputCode::F4), 0, ext(62)},
+        {key(HostInputCode::F5), 0, ext(63)},
+        {key(HostInputCode::F6), 0, ext(64)},
+        {key(HostInputCode::F7), 0, ext(65)},
+        {key(HostInputCode::F8), 0, ext(66)},
+        {key(HostInputCode::F9), 0, ext(67)},
+        {key(HostInputCode::F10), 0, ext(68)},
+        {key(HostInputCode::F11), 0, ext(133)},
+        {key(HostInputCode::F12), 0, ext(134)},
+        {key(HostInputCode::Escape), 0, "\x1B"},
+        {key(HostInputCode::Enter), 0, "\r"},
+        {key(HostInputCode::Backspace), 0, "\b"},
+        {key(HostInputCode::Tab), 0, "\t"},
+        {key(HostInputCode::KeypadEnter), 0, "\r"},
         // The keypad with Num Lock off gives the cursor keys ...
-        {key(HostKeyCode::Keypad0), 0, ext(82)},
-        {key(HostKeyCode::Keypad1), 0, ext(79)},
-        {key(HostKeyCode::Keypad2), 0, ext(80)},
-        {key(HostKeyCode::Keypad3), 0, ext(81)},
-        {key(HostKeyCode::Keypad4), 0, ext(75)},
-        {key(HostKeyCode::Keypad5), 0, ext(76)},
-        {key(HostKeyCode::Keypad6), 0, ext(77)},
-        {key(HostKeyCode::Keypad7), 0, ext(71)},
-        {key(HostKeyCode::Keypad8), 0, ext(72)},
-        {key(HostKeyCode::Keypad9), 0, ext(73)},
-        {key(HostKeyCode::KeypadPeriod), 0, ext(83)},
+        {key(HostInputCode::Keypad0), 0, ext(82)},
+        {key(HostInputCode::Keypad1), 0, ext(79)},
+        {key(HostInputCode::Keypad2), 0, ext(80)},
+        {key(HostInputCode::Keypad3), 0, ext(81)},
+        {key(HostInputCode::Keypad4), 0, ext(75)},
+        {key(HostInputCode::Keypad5), 0, ext(76)},
+        {key(HostInputCode::Keypad6), 0, ext(77)},
+        {key(HostInputCode::Keypad7), 0, ext(71)},
+        {key(HostInputCode::Keypad8), 0, ext(72)},
+        {key(HostInputCode::Keypad9), 0, ext(73)},
+        {key(HostInputCode::KeypadPeriod), 0, ext(83)},
         // ... and with Num Lock on its characters, Shift inverting either.
-        {key(HostKeyCode::Keypad0), kNumLockBit, "0"},
-        {key(HostKeyCode::Keypad1), kNumLockBit, "1"},
-        {key(HostKeyCode::Keypad4), kNumLockBit, "4"},
-        {key(HostKeyCode::Keypad8), kNumLockBit, "8"},
-        {key(HostKeyCode::Keypad9), kNumLockBit, "9"},
-        {key(HostKeyCode::KeypadPeriod), kNumLockBit, "."},
+        {key(HostInputCode::Keypad0), kNumLockBit, "0"},
+        {key(HostInputCode::Keypad1), kNumLockBit, "1"},
+        {key(HostInputCode::Keypad4), kNumLockBit, "4"},
+        {key(HostInputCode::Keypad8), kNumLockBit, "8"},
+        {key(HostInputCode::Keypad9), kNumLockBit, "9"},
+        {key(HostInputCode::KeypadPeriod), kNumLockBit, "."},
         {shiftedKeypad8, kNumLockBit, ext(72)},
         {shiftedKeypad8, 0, "8"},
-        {key(HostKeyCode::KeypadDivide), 0, "/"},
-        {key(HostKeyCode::KeypadMultiply), 0, "*"},
-        {key(HostKeyCode::KeypadMinus), 0, "-"},
-        {key(HostKeyCode::KeypadPlus), 0, "+"},
-        {key(HostKeyCode::PointerPress), 0, std::nullopt},
+        {key(HostInputCode::KeypadDivide), 0, "/"},
+        {key(HostInputCode::KeypadMultiply), 0, "*"},
+        {key(HostInputCode::KeypadMinus), 0, "-"},
+        {key(HostInputCode::KeypadPlus), 0, "+"},
+        {key(HostInputCode::PointerPress), 0, std::nullopt},
         {character('a'), 0, "a"},
         {character('A'), 0, "A"},
         {character('a'), kCapsLockBit, "A"},
@@ -108,10 +108,10 @@ TEST(Keyboard, LockKeysToggleTheirBitsAndGiveNoKey)
     platform::HeadlessHost host;
     Keyboard keyboard(host);
     keyboard.setStatusByte(0x83);
-    EXPECT_EQ(keyboard.translate(key(HostKeyCode::NumLock)), std::nullopt);
+    EXPECT_EQ(keyboard.translate(key(HostInputCode::NumLock)), std::nullopt);
     EXPECT_EQ(keyboard.statusByte(), 0x83 | kNumLockBit);
-    keyboard.translate(key(HostKeyCode::CapsLock));
-    keyboard.translate(key(HostKeyCode::NumLock));
+    keyboard.translate(key(HostInputCode::CapsLock));
+    keyboard.translate(key(HostInputCode::NumLock));
     EXPECT_EQ(keyboard.statusByte(), 0x83 | kCapsLockBit);
 }
 
@@ -119,10 +119,10 @@ TEST(Keyboard, LockKeysToggleTheirBitsAndGiveNoKey)
 // in the queue before the first key, which then types under them.
 TEST(Keyboard, TheKeyboardsLockStatesSetTheirBitsAndAreNoKey)
 {
-    HostKey locks = key(HostKeyCode::LockStates);
+    HostInput locks = key(HostInputCode::LockStates);
     locks.numLock = true;
     locks.capsLock = false;
-    platform::HeadlessHost host({locks, key(HostKeyCode::Keypad8), character('q')});
+    platform::HeadlessHost host({locks, key(HostInputCode::Keypad8), character('q')});
     Keyboard keyboard(host);
     keyboard.setStatusByte(0x83 | kCapsLockBit);
     EXPECT_EQ(keyboard.readKey(), "8");
@@ -137,7 +137,7 @@ TEST(Keyboard, TheKeyboardsLockStatesSetTheirBitsAndAreNoKey)
 
 TEST(Keyboard, ReadKeyGivesTwoCharactersWaitKeyOne)
 {
-    platform::HeadlessHost host({key(HostKeyCode::Up), key(HostKeyCode::NumLock), key(HostKeyCode::Up),
+    platform::HeadlessHost host({key(HostInputCode::Up), key(HostInputCode::NumLock), key(HostInputCode::Up),
                                  character('q')});
     host.setScriptEnd(platform::ScriptEnd::MoreToCome);
     int waits = 0;
@@ -168,7 +168,7 @@ TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)
 
 TEST(Keyboard, AQuitRequestGoesBeforeKeysTypedAhead)
 {
-    platform::HeadlessHost host(std::vector<HostKey>(5000, key(HostKeyCode::Up)));
+    platform::HeadlessHost host(std::vector<HostInput>(5000, key(HostInputCode::Up)));
     Keyboard keyboard(host);
     int handled = 0;
     keyboard.setQuitHandler([&handled] { ++handled; });

@@ -22,7 +22,7 @@
 namespace xword::board {
 namespace {
 
-using screen::HostKeyCode;
+using screen::HostInputCode;
 using testing::SetUpGame;
 
 using testing::boardRow;
@@ -692,10 +692,10 @@ TEST(Letters, AGErasedInCell55TakesPartOfItsNumber)
 {
     using testing::character;
     using testing::key;
-    const std::vector<screen::HostKey> toCell55 = {key(HostKeyCode::Right), key(HostKeyCode::Right),
-                                                   key(HostKeyCode::Right), key(HostKeyCode::Right),
-                                                   key(HostKeyCode::Down),  key(HostKeyCode::Down),
-                                                   key(HostKeyCode::Down),  key(HostKeyCode::Down)};
+    const std::vector<screen::HostInput> toCell55 = {key(HostInputCode::Right), key(HostInputCode::Right),
+                                                   key(HostInputCode::Right), key(HostInputCode::Right),
+                                                   key(HostInputCode::Down),  key(HostInputCode::Down),
+                                                   key(HostInputCode::Down),  key(HostInputCode::Down)};
     SetUpGame plain;
     plain.play(toCell55);
     ASSERT_EQ(plain.game.cursor().currentCell(), 55);

@@ -12,7 +12,7 @@
 namespace xword::flow {
 namespace {
 
-using screen::HostKeyCode;
+using screen::HostInputCode;
 using testing::character;
 using testing::GameHarness;
 using testing::key;
@@ -27,15 +27,15 @@ const screen::Display& boardAtLastKey(const GameHarness& harness)
 
 TEST(MainLoop, EscLeavesWithExitCodeZero)
 {
-    GameHarness harness({key(HostKeyCode::Escape)});
+    GameHarness harness({key(HostInputCode::Escape)});
     EXPECT_EQ(harness.run(), 0);
     EXPECT_EQ(harness.game.cursor().currentCell(), 1);
 }
 
 TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
 {
-    GameHarness harness({character('a'), key(HostKeyCode::Right), character('Q'), character('z'),
-                         key(HostKeyCode::Escape)});
+    GameHarness harness({character('a'), key(HostInputCode::Right), character('Q'), character('z'),
+                         key(HostInputCode::Escape)});
     harness.run();
     EXPECT_EQ(harness.game.grid().contents(1), "A");
     EXPECT_EQ(harness.game.grid().contents(2), "Z");
@@ -52,13 +52,13 @@ TEST(MainLoop, LettersAreStoredUpperCaseAndNeverMoveTheCursor)
 
 TEST(MainLoop, IgnoredKeysChangeNothing)
 {
-    GameHarness plain({key(HostKeyCode::Escape)});
+    GameHarness plain({key(HostInputCode::Escape)});
     plain.run();
-    GameHarness ignored({character('5'), character('.'), character('-'), key(HostKeyCode::Enter),
-                         key(HostKeyCode::Backspace), key(HostKeyCode::Tab), key(HostKeyCode::F1),
-                         key(HostKeyCode::F12), key(HostKeyCode::Home), key(HostKeyCode::End),
-                         key(HostKeyCode::PageUp), key(HostKeyCode::PageDown), key(HostKeyCode::Insert),
-                         key(HostKeyCode::Delete), key(HostKeyCode::Keypad5), key(HostKeyCode::Escape)});
+    GameHarness ignored({character('5'), character('.'), character('-'), key(HostInputCode::Enter),
+                         key(HostInputCode::Backspace), key(HostInputCode::Tab), key(HostInputCode::F1),
+                         key(HostInputCode::F12), key(HostInputCode::Home), key(HostInputCode::End),
+                         key(HostInputCode::PageUp), key(HostInputCode::PageDown), key(HostInputCode::Insert),
+                         key(HostInputCode::Delete), key(HostInputCode::Keypad5), key(HostInputCode::Escape)});
     ignored.run();
     EXPECT_TRUE(testing::sameScreen(screenOf(boardAtLastKey(ignored)), screenOf(boardAtLastKey(plain))));
     for (int cell = 1; cell <= puzzle::kCellCount; ++cell)
@@ -67,7 +67,7 @@ TEST(MainLoop, IgnoredKeysChangeNothing)
 }
 
 struct ArrowCase {
-    HostKeyCode arrow;
+    HostInputCode arrow;
     int from;
     int to;
 };
@@ -75,10 +75,10 @@ struct ArrowCase {
 TEST(MainLoop, ArrowKeysMoveTheCursor)
 {
     const ArrowCase cases[] = {
-        {HostKeyCode::Right, 1, 2}, {HostKeyCode::Left, 1, 8}, {HostKeyCode::Up, 1, 118}, {HostKeyCode::Down, 1, 10},
+        {HostInputCode::Right, 1, 2}, {HostInputCode::Left, 1, 8}, {HostInputCode::Up, 1, 118}, {HostInputCode::Down, 1, 10},
     };
     for (const ArrowCase& c : cases) {
-        GameHarness harness({key(c.arrow), key(HostKeyCode::Escape)});
+        GameHarness harness({key(c.arrow), key(HostInputCode::Escape)});
         harness.run();
         EXPECT_EQ(harness.game.cursor().currentCell(), c.to);
         // Exactly one cursor on the screen: 2 lines of 13 red pixels under the new cell.
@@ -92,7 +92,7 @@ TEST(MainLoop, ArrowKeysMoveTheCursor)
 
 TEST(MainLoop, SpaceEmptiesTheCellAndKeepsTheCursor)
 {
-    GameHarness harness({character('a'), character(' '), key(HostKeyCode::Escape)});
+    GameHarness harness({character('a'), character(' '), key(HostInputCode::Escape)});
     harness.run();
     EXPECT_EQ(harness.game.grid().contents(1), "");
     EXPECT_TRUE(testing::gridPixelsOfColour(boardAtLastKey(harness), screen::kBlue).empty());
@@ -147,7 +147,7 @@ TEST(MainLoop, APassFindingNoKeyAfterOneThatFoundNoneWaitsForTheNextKey)
 
 // The screens the player saw as each key was taken, in a whole run through
 // the game's entry point from the given keyboard status byte.
-std::vector<platform::StoredFrame> screensOfRun(std::vector<screen::HostKey> keys, std::uint8_t statusByte)
+std::vector<platform::StoredFrame> screensOfRun(std::vector<screen::HostInput> keys, std::uint8_t statusByte)
 {
     platform::HeadlessHost host(std::move(keys));
     std::vector<platform::StoredFrame> screens;
@@ -163,10 +163,10 @@ TEST(MainLoop, KeypadMovesWithNumLockOffForPlay)
         SCOPED_TRACE(static_cast<int>(statusByte));
         // The title's key, two moves, and Esc, where the board is shown.
         const auto keypad = screensOfRun(
-            {key(HostKeyCode::Enter), key(HostKeyCode::Keypad6), key(HostKeyCode::Keypad2), key(HostKeyCode::Escape)},
+            {key(HostInputCode::Enter), key(HostInputCode::Keypad6), key(HostInputCode::Keypad2), key(HostInputCode::Escape)},
             statusByte);
         const auto arrows = screensOfRun(
-            {key(HostKeyCode::Enter), key(HostKeyCode::Right), key(HostKeyCode::Down), key(HostKeyCode::Escape)},
+            {key(HostInputCode::Enter), key(HostInputCode::Right), key(HostInputCode::Down), key(HostInputCode::Escape)},
             statusByte);
         ASSERT_EQ(keypad.size(), 4u);
         ASSERT_EQ(arrows.size(), 4u);
@@ -185,7 +185,7 @@ TEST(MainLoop, ClosingTheWindowDuringPlayActsAsEsc)
 TEST(MainLoop, ClosingTheWindowWithKeysTypedAheadEndsPlayAtTheNextRead)
 {
     // Right arrows typed far ahead; the window is closed as the first is taken.
-    GameHarness harness(std::vector<screen::HostKey>(5000, key(HostKeyCode::Right)));
+    GameHarness harness(std::vector<screen::HostInput>(5000, key(HostInputCode::Right)));
     harness.host.onKeyTaken = [&harness](std::size_t index) {
         if (index == 1)
             harness.host.requestQuit();

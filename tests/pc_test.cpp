@@ -37,7 +37,7 @@ TEST(Pc, AReadFindingNoKeyWaitsForOneOnlyWhenNothingHappenedSinceTheLastRead)
                 return;
             ++keyWaits;
             EXPECT_EQ(deadline, TimePoint::max());
-            host.push(testing::key(HostKeyCode::Enter));
+            host.push(testing::key(HostInputCode::Enter));
         };
         EXPECT_EQ(pc.keyboard.readKey(), "");
         c.between(pc);

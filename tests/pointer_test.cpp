@@ -15,7 +15,7 @@ namespace xword {
 namespace {
 
 using screen::Pixel;
-using screen::HostKeyCode;
+using screen::HostInputCode;
 using testing::character;
 using testing::key;
 using testing::pointerPress;
@@ -185,7 +185,7 @@ TEST(PointerPlay, TheSolutionPanelWaitsForAKeyAfterAPress)
 {
     const Pixel centre = cellCentre(63);
     testing::GameHarness harness({character('/'), pointerPress(centre.x, centre.y), character('a'),
-                                  key(HostKeyCode::Escape)});
+                                  key(HostInputCode::Escape)});
     EXPECT_EQ(harness.run(), 0);
     // 'a' took the panel away: it was typed nowhere, the press moved nothing.
     EXPECT_EQ(harness.game.grid().contents(1), "");
@@ -198,8 +198,8 @@ TEST(PointerPlay, TheTitleAndTheClosingScreensTakeNoPressForAKey)
 {
     const Pixel centre = cellCentre(63);
     // Esc on the title goes to the closing screens, which wait for one key.
-    testing::GameHarness plain({key(HostKeyCode::Escape), character('x')}, testing::Start::AtTitle);
-    testing::GameHarness pressed({pointerPress(centre.x, centre.y), key(HostKeyCode::Escape),
+    testing::GameHarness plain({key(HostInputCode::Escape), character('x')}, testing::Start::AtTitle);
+    testing::GameHarness pressed({pointerPress(centre.x, centre.y), key(HostInputCode::Escape),
                                   pointerPress(320, 240), character('x')},
                                  testing::Start::AtTitle);
     EXPECT_EQ(plain.run(), 0);

@@ -137,7 +137,7 @@ TEST(SdlKeyTranslator, EachHostKeyPressGivesOneKey)
     };
     for (const TranslationCase& example : cases) {
         SdlKeyTranslator translator;
-        std::deque<xword::screen::HostKey> keys;
+        std::deque<xword::screen::HostInput> keys;
         for (const SDL_Event& event : example.events)
             translator.translate(event, keys);
         EXPECT_EQ(describe(keys), example.keys) << example.what;

@@ -13,7 +13,7 @@
 namespace xword::flow {
 namespace {
 
-using screen::HostKeyCode;
+using screen::HostInputCode;
 using testing::character;
 using testing::GameHarness;
 using testing::key;
@@ -55,8 +55,8 @@ void expectLettersIn(const screen::Display& display, int ink)
 // quits. Screens kept: [1] when "/" was read, [2] while the panel waits,
 // [3] when play read the B.
 struct PanelRun {
-    explicit PanelRun(screen::HostKey dismiss)
-        : harness({character('/'), dismiss, character('b'), key(HostKeyCode::Escape)})
+    explicit PanelRun(screen::HostInput dismiss)
+        : harness({character('/'), dismiss, character('b'), key(HostInputCode::Escape)})
     {
         exitCode = harness.run();
     }
@@ -68,9 +68,9 @@ struct PanelRun {
 
 TEST(SolutionPanel, TheDismissingKeyIsDiscardedAndThePictureComesBack)
 {
-    const screen::HostKey dismissKeys[] = {key(HostKeyCode::Up), key(HostKeyCode::Escape), character('a'),
-                                           character('/'), key(HostKeyCode::F1)};
-    for (const screen::HostKey& dismiss : dismissKeys) {
+    const screen::HostInput dismissKeys[] = {key(HostInputCode::Up), key(HostInputCode::Escape), character('a'),
+                                           character('/'), key(HostInputCode::F1)};
+    for (const screen::HostInput& dismiss : dismissKeys) {
         PanelRun run(dismiss);
         EXPECT_EQ(run.exitCode, 0);
         ASSERT_EQ(run.harness.screenAtKey.size(), 5u);
@@ -217,8 +217,8 @@ TEST(SolutionPanel, LettersTakeTheForegroundColourFoundOnEntry)
 TEST(SolutionPanel, WhiteAfterACursorMoveYellowWhenShownAgainWithoutOne)
 {
     // Screens: [3] the first showing, after the move; [5] the second.
-    GameHarness harness({key(HostKeyCode::Right), character('/'), character('x'), character('/'), character('x'),
-                         key(HostKeyCode::Escape)});
+    GameHarness harness({key(HostInputCode::Right), character('/'), character('x'), character('/'), character('x'),
+                         key(HostInputCode::Escape)});
     harness.run();
     ASSERT_EQ(harness.screenAtKey.size(), 7u);
     expectLettersIn(harness.screenAtKey[3], screen::kWhite);

@@ -18,7 +18,7 @@ namespace xword::flow {
 namespace {
 
 using namespace std::chrono_literals;
-using screen::HostKeyCode;
+using screen::HostInputCode;
 using testing::character;
 using testing::GameHarness;
 using testing::key;
@@ -27,7 +27,7 @@ using testing::Start;
 // Runs the title screen alone with the given keys, keeping the length of
 // every pause of the blinking prompt and the screen at its start.
 struct TitleRun {
-    explicit TitleRun(std::vector<screen::HostKey> keys)
+    explicit TitleRun(std::vector<screen::HostInput> keys)
         : harness(std::move(keys), Start::AtTitle)
     {
         harness.host.onWait = [this](screen::TimePoint deadline, screen::Wake wake) { notePause(deadline, wake); };
@@ -59,7 +59,7 @@ struct TitleRun {
 const screen::Display& titlePage()
 {
     static const screen::Display page = [] {
-        TitleRun title({key(HostKeyCode::Enter)});
+        TitleRun title({key(HostInputCode::Enter)});
         title.harness.game.titleScreen();
         return title.screenAtPause.front();
     }();
@@ -186,7 +186,7 @@ TEST(TitleScreen, AdvertisingBarsWithABlackTextWindow)
 
 TEST(TitleScreen, PromptShowsYellowThenBlackInEachCycle)
 {
-    TitleRun title({key(HostKeyCode::Enter)});
+    TitleRun title({key(HostInputCode::Enter)});
     title.harness.game.titleScreen();
     ASSERT_EQ(title.pauses, (std::vector<std::chrono::microseconds>{160ms, 600ms}));
     EXPECT_EQ(testing::textAt(title.screenAtPause[0], 30, 50, 16, screen::kYellow), "Press Any Key...");
@@ -306,8 +306,8 @@ TEST(TitleScreen, LeavingForTheGameClearsTheTitlePage)
 
 TEST(TitleScreen, ExtendedKeysStartTheGame)
 {
-    for (const HostKeyCode code : {HostKeyCode::Up, HostKeyCode::F1, HostKeyCode::Delete}) {
-        GameHarness harness({key(code), key(HostKeyCode::Escape)}, Start::AtTitle);
+    for (const HostInputCode code : {HostInputCode::Up, HostInputCode::F1, HostInputCode::Delete}) {
+        GameHarness harness({key(code), key(HostInputCode::Escape)}, Start::AtTitle);
         EXPECT_EQ(harness.run(), 0);
         EXPECT_TRUE(harness.pc.trap.armed());
         ASSERT_EQ(harness.screenAtKey.size(), 2u);
@@ -328,7 +328,7 @@ struct CountingFileSystem : screen::FileSystem {
 
 TEST(TitleScreen, EscGoesStraightToTheClosingScreens)
 {
-    GameHarness harness({key(HostKeyCode::Escape), character('q')}, Start::AtTitle);
+    GameHarness harness({key(HostInputCode::Escape), character('q')}, Start::AtTitle);
     harness.pc.keyboard.setStatusByte(screen::kNumLockBit);
     CountingFileSystem files;
     harness.pc.files.setFileSystem(files);

@@ -11,40 +11,40 @@
 namespace xword::platform {
 namespace {
 
-using screen::HostKey;
-using screen::HostKeyCode;
+using screen::HostInput;
+using screen::HostInputCode;
 
 struct Case {
     WebKeyEvent event;
-    std::optional<HostKeyCode> code;  // nothing: the game gets no key
+    std::optional<HostInputCode> code;  // nothing: the game gets no key
     std::uint8_t character = 0;
 };
 
 TEST(WebKeys, EachClassOfKeyGivesTheGameItsKeyOrNothing)
 {
     const Case cases[] = {
-        {{"a", "KeyA"}, HostKeyCode::Character, 'a'},
-        {{"A", "KeyA", true}, HostKeyCode::Character, 'A'},
-        {{"q", "KeyA"}, HostKeyCode::Character, 'q'},           // the layout decides: by the text
-        {{" ", "Space"}, HostKeyCode::Character, ' '},
-        {{"\\", "Backslash"}, HostKeyCode::Character, '\\'},
-        {{"\xC3\xA9", "KeyE"}, HostKeyCode::Character, 0x82},   // é in code page 437
+        {{"a", "KeyA"}, HostInputCode::Character, 'a'},
+        {{"A", "KeyA", true}, HostInputCode::Character, 'A'},
+        {{"q", "KeyA"}, HostInputCode::Character, 'q'},           // the layout decides: by the text
+        {{" ", "Space"}, HostInputCode::Character, ' '},
+        {{"\\", "Backslash"}, HostInputCode::Character, '\\'},
+        {{"\xC3\xA9", "KeyE"}, HostInputCode::Character, 0x82},   // é in code page 437
         {{"\xE2\x82\xAC", "KeyE"}, std::nullopt},               // € has no place there
-        {{"Escape", "Escape"}, HostKeyCode::Escape},
-        {{"Enter", "Enter"}, HostKeyCode::Enter},
-        {{"ArrowUp", "ArrowUp"}, HostKeyCode::Up},
-        {{"ArrowLeft", "ArrowLeft"}, HostKeyCode::Left},
-        {{"PageDown", "PageDown"}, HostKeyCode::PageDown},
-        {{"Delete", "Delete"}, HostKeyCode::Delete},
-        {{"F1", "F1"}, HostKeyCode::F1},
-        {{"F10", "F10"}, HostKeyCode::F10},
+        {{"Escape", "Escape"}, HostInputCode::Escape},
+        {{"Enter", "Enter"}, HostInputCode::Enter},
+        {{"ArrowUp", "ArrowUp"}, HostInputCode::Up},
+        {{"ArrowLeft", "ArrowLeft"}, HostInputCode::Left},
+        {{"PageDown", "PageDown"}, HostInputCode::PageDown},
+        {{"Delete", "Delete"}, HostInputCode::Delete},
+        {{"F1", "F1"}, HostInputCode::F1},
+        {{"F10", "F10"}, HostInputCode::F10},
         // The keypad by its place, whatever the browser's own Num Lock made of it.
-        {{"6", "Numpad6"}, HostKeyCode::Keypad6},
-        {{"ArrowRight", "Numpad6"}, HostKeyCode::Keypad6},
-        {{"Delete", "NumpadDecimal"}, HostKeyCode::KeypadPeriod},
-        {{"Enter", "NumpadEnter"}, HostKeyCode::KeypadEnter},
-        {{"NumLock", "NumLock"}, HostKeyCode::NumLock},
-        {{"CapsLock", "CapsLock"}, HostKeyCode::CapsLock},
+        {{"6", "Numpad6"}, HostInputCode::Keypad6},
+        {{"ArrowRight", "Numpad6"}, HostInputCode::Keypad6},
+        {{"Delete", "NumpadDecimal"}, HostInputCode::KeypadPeriod},
+        {{"Enter", "NumpadEnter"}, HostInputCode::KeypadEnter},
+        {{"NumLock", "NumLock"}, HostInputCode::NumLock},
+        {{"CapsLock", "CapsLock"}, HostInputCode::CapsLock},
         // What stays with the browser, and what is no key of the game's.
         {{"F5", "F5"}, std::nullopt},
         {{"F11", "F11"}, std::nullopt},
@@ -57,9 +57,9 @@ TEST(WebKeys, EachClassOfKeyGivesTheGameItsKeyOrNothing)
         {{"Dead", "Quote"}, std::nullopt},
         {{"Unidentified", ""}, std::nullopt},
         // AltGr, which Windows reports as Ctrl+Alt: the character it types.
-        {{"\\", "Minus", false, true, true, false, true}, HostKeyCode::Character, '\\'},  // German AltGr+ß
-        {{"\\", "Digit8", false, true, true, false, true}, HostKeyCode::Character, '\\'}, // French AltGr+8
-        {{"\\", "IntlBackslash", false, false, false, false, true}, HostKeyCode::Character, '\\'},
+        {{"\\", "Minus", false, true, true, false, true}, HostInputCode::Character, '\\'},  // German AltGr+ß
+        {{"\\", "Digit8", false, true, true, false, true}, HostInputCode::Character, '\\'}, // French AltGr+8
+        {{"\\", "IntlBackslash", false, false, false, false, true}, HostInputCode::Character, '\\'},
         {{"\xE2\x82\xAC", "KeyE", false, true, true, false, true}, std::nullopt},  // € has no place
         // Ctrl+Alt that types nothing, and AltGr with Meta, stay with the browser.
         {{"Dead", "BracketRight", false, true, true, false, true}, std::nullopt},
@@ -68,7 +68,7 @@ TEST(WebKeys, EachClassOfKeyGivesTheGameItsKeyOrNothing)
         {{"\\", "Minus", false, false, false, true, true}, std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<HostKey> key = webKey(c.event);
+        const std::optional<HostInput> key = webKey(c.event);
         ASSERT_EQ(key.has_value(), c.code.has_value()) << c.event.key << " / " << c.event.code;
         if (!key)
             continue;

@@ -17,8 +17,8 @@
 namespace xword::platform {
 namespace {
 
-using screen::HostKey;
-using screen::HostKeyCode;
+using screen::HostInput;
+using screen::HostInputCode;
 
 SDL_Event blankEvent(Uint32 type)
 {
@@ -68,10 +68,10 @@ SDL_Event keyDown(SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE, Uint8 rep
 std::string takeAll(WindowInput& input)
 {
     std::string text;
-    while (const std::optional<HostKey> taken = input.take()) {
+    while (const std::optional<HostInput> taken = input.take()) {
         if (!text.empty())
             text += ' ';
-        if (taken->code == HostKeyCode::LockStates)
+        if (taken->code == HostInputCode::LockStates)
             text += std::string("Locks(") + (taken->numLock ? "on" : "off") + "," + (taken->capsLock ? "on" : "off") + ")";
         else
             text += testing::describe(*taken);

@@ -2,7 +2,7 @@
 
 namespace xword::platform {
 
-HeadlessHost::HeadlessHost(std::vector<screen::HostKey> keys)
+HeadlessHost::HeadlessHost(std::vector<screen::HostInput> keys)
     : keys_(std::move(keys))
 {
 }
@@ -17,7 +17,7 @@ void HeadlessHost::present(const screen::Frame& frame)
         onPresent(frame);
 }
 
-std::optional<screen::HostKey> HeadlessHost::takeKey()
+std::optional<screen::HostInput> HeadlessHost::takeInput()
 {
     if (nextKey_ >= keys_.size()) {
         if (end_ == ScriptEnd::Quit)

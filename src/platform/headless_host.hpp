@@ -39,10 +39,10 @@ enum class ScriptEnd {
 
 class HeadlessHost : public screen::Host {
 public:
-    explicit HeadlessHost(std::vector<screen::HostKey> keys = {});
+    explicit HeadlessHost(std::vector<screen::HostInput> keys = {});
 
     void present(const screen::Frame& frame) override;
-    std::optional<screen::HostKey> takeKey() override;
+    std::optional<screen::HostInput> takeInput() override;
     // A script's keys are typed as the game asks for them, so that each
     // key's picture is shown before it, unless they are typed ahead.
     bool inputWaiting() override { return typedAhead_ && keysLeft() > 0; }
@@ -54,7 +54,7 @@ public:
     // The keys left in the script wait as keys typed ahead of the game do.
     void setTypedAhead(bool typedAhead) { typedAhead_ = typedAhead; }
     // Appends a key to the script; a script that was over goes on.
-    void push(screen::HostKey key)
+    void push(screen::HostInput key)
     {
         keys_.push_back(key);
         scriptOver_ = false;
@@ -78,7 +78,7 @@ public:
     std::size_t keysLeft() const { return keys_.size() - nextKey_; }
 
 private:
-    std::vector<screen::HostKey> keys_;
+    std::vector<screen::HostInput> keys_;
     std::size_t nextKey_ = 0;
     ScriptEnd end_ = ScriptEnd::Quit;
     bool scriptOver_ = false;  // the game asked for more keys than the script has

@@ -10,54 +10,54 @@ namespace xword::platform {
 
 namespace {
 
-using screen::HostKey;
-using screen::HostKeyCode;
+using screen::HostInput;
+using screen::HostInputCode;
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"UP", HostKeyCode::Up},
-    NamedKey{"DOWN", HostKeyCode::Down},
-    NamedKey{"LEFT", HostKeyCode::Left},
-    NamedKey{"RIGHT", HostKeyCode::Right},
-    NamedKey{"HOME", HostKeyCode::Home},
-    NamedKey{"END", HostKeyCode::End},
-    NamedKey{"PGUP", HostKeyCode::PageUp},
-    NamedKey{"PGDN", HostKeyCode::PageDown},
-    NamedKey{"INS", HostKeyCode::Insert},
-    NamedKey{"DEL", HostKeyCode::Delete},
-    NamedKey{"ESC", HostKeyCode::Escape},
-    NamedKey{"ENTER", HostKeyCode::Enter},
-    NamedKey{"TAB", HostKeyCode::Tab},
-    NamedKey{"BACKSPACE", HostKeyCode::Backspace},
-    NamedKey{"F1", HostKeyCode::F1},
-    NamedKey{"F2", HostKeyCode::F2},
-    NamedKey{"F3", HostKeyCode::F3},
-    NamedKey{"F4", HostKeyCode::F4},
-    NamedKey{"F5", HostKeyCode::F5},
-    NamedKey{"F6", HostKeyCode::F6},
-    NamedKey{"F7", HostKeyCode::F7},
-    NamedKey{"F8", HostKeyCode::F8},
-    NamedKey{"F9", HostKeyCode::F9},
-    NamedKey{"F10", HostKeyCode::F10},
-    NamedKey{"F11", HostKeyCode::F11},
-    NamedKey{"F12", HostKeyCode::F12},
-    NamedKey{"KP0", HostKeyCode::Keypad0},
-    NamedKey{"KP1", HostKeyCode::Keypad1},
-    NamedKey{"KP2", HostKeyCode::Keypad2},
-    NamedKey{"KP3", HostKeyCode::Keypad3},
-    NamedKey{"KP4", HostKeyCode::Keypad4},
-    NamedKey{"KP5", HostKeyCode::Keypad5},
-    NamedKey{"KP6", HostKeyCode::Keypad6},
-    NamedKey{"KP7", HostKeyCode::Keypad7},
-    NamedKey{"KP8", HostKeyCode::Keypad8},
-    NamedKey{"KP9", HostKeyCode::Keypad9},
-    NamedKey{"KPPERIOD", HostKeyCode::KeypadPeriod},
-    NamedKey{"KPENTER", HostKeyCode::KeypadEnter},
-    NamedKey{"KPPLUS", HostKeyCode::KeypadPlus},
-    NamedKey{"KPMINUS", HostKeyCode::KeypadMinus},
-    NamedKey{"KPMULTIPLY", HostKeyCode::KeypadMultiply},
-    NamedKey{"KPDIVIDE", HostKeyCode::KeypadDivide},
-    NamedKey{"NUMLOCK", HostKeyCode::NumLock},
-    NamedKey{"CAPSLOCK", HostKeyCode::CapsLock},
+    NamedKey{"UP", HostInputCode::Up},
+    NamedKey{"DOWN", HostInputCode::Down},
+    NamedKey{"LEFT", HostInputCode::Left},
+    NamedKey{"RIGHT", HostInputCode::Right},
+    NamedKey{"HOME", HostInputCode::Home},
+    NamedKey{"END", HostInputCode::End},
+    NamedKey{"PGUP", HostInputCode::PageUp},
+    NamedKey{"PGDN", HostInputCode::PageDown},
+    NamedKey{"INS", HostInputCode::Insert},
+    NamedKey{"DEL", HostInputCode::Delete},
+    NamedKey{"ESC", HostInputCode::Escape},
+    NamedKey{"ENTER", HostInputCode::Enter},
+    NamedKey{"TAB", HostInputCode::Tab},
+    NamedKey{"BACKSPACE", HostInputCode::Backspace},
+    NamedKey{"F1", HostInputCode::F1},
+    NamedKey{"F2", HostInputCode::F2},
+    NamedKey{"F3", HostInputCode::F3},
+    NamedKey{"F4", HostInputCode::F4},
+    NamedKey{"F5", HostInputCode::F5},
+    NamedKey{"F6", HostInputCode::F6},
+    NamedKey{"F7", HostInputCode::F7},
+    NamedKey{"F8", HostInputCode::F8},
+    NamedKey{"F9", HostInputCode::F9},
+    NamedKey{"F10", HostInputCode::F10},
+    NamedKey{"F11", HostInputCode::F11},
+    NamedKey{"F12", HostInputCode::F12},
+    NamedKey{"KP0", HostInputCode::Keypad0},
+    NamedKey{"KP1", HostInputCode::Keypad1},
+    NamedKey{"KP2", HostInputCode::Keypad2},
+    NamedKey{"KP3", HostInputCode::Keypad3},
+    NamedKey{"KP4", HostInputCode::Keypad4},
+    NamedKey{"KP5", HostInputCode::Keypad5},
+    NamedKey{"KP6", HostInputCode::Keypad6},
+    NamedKey{"KP7", HostInputCode::Keypad7},
+    NamedKey{"KP8", HostInputCode::Keypad8},
+    NamedKey{"KP9", HostInputCode::Keypad9},
+    NamedKey{"KPPERIOD", HostInputCode::KeypadPeriod},
+    NamedKey{"KPENTER", HostInputCode::KeypadEnter},
+    NamedKey{"KPPLUS", HostInputCode::KeypadPlus},
+    NamedKey{"KPMINUS", HostInputCode::KeypadMinus},
+    NamedKey{"KPMULTIPLY", HostInputCode::KeypadMultiply},
+    NamedKey{"KPDIVIDE", HostInputCode::KeypadDivide},
+    NamedKey{"NUMLOCK", HostInputCode::NumLock},
+    NamedKey{"CAPSLOCK", HostInputCode::CapsLock},
 };
 
 struct NamedCharacter {
@@ -71,14 +71,14 @@ constexpr std::array kNamedCharacters = {
     NamedCharacter{"SLASH", '/'},
 };
 
-HostKey typed(char character, bool shift)
+HostInput typed(char character, bool shift)
 {
-    return HostKey{.code = HostKeyCode::Character,
+    return HostInput{.code = HostInputCode::Character,
                    .character = static_cast<std::uint8_t>(character),
                    .shift = shift};
 }
 
-std::optional<HostKey> keyNamed(std::string_view token)
+std::optional<HostInput> keyNamed(std::string_view token)
 {
     if (token.size() == 1) {
         const char c = token[0];
@@ -90,8 +90,8 @@ std::optional<HostKey> keyNamed(std::string_view token)
             return typed(c, false);
         return std::nullopt;
     }
-    if (const std::optional<HostKeyCode> code = keyNamed(kNamedKeys, token))
-        return HostKey{.code = *code};
+    if (const std::optional<HostInputCode> code = keyNamed(kNamedKeys, token))
+        return HostInput{.code = *code};
     for (const NamedCharacter& named : kNamedCharacters) {
         if (named.name == token)
             return typed(named.character, false);
@@ -101,7 +101,7 @@ std::optional<HostKey> keyNamed(std::string_view token)
 
 // "CLICK:x,y": a pointer press on the screen pixel (x, y), each a whole
 // number from 0 (640x480 screen pixels; the game decides what lies there).
-std::optional<HostKey> clickNamed(std::string_view token)
+std::optional<HostInput> clickNamed(std::string_view token)
 {
     constexpr std::string_view prefix = "CLICK:";
     if (!token.starts_with(prefix))
@@ -125,7 +125,7 @@ std::optional<HostKey> clickNamed(std::string_view token)
     const std::optional<int> y = number(token.substr(comma + 1));
     if (!x || !y)
         return std::nullopt;
-    return HostKey{.code = HostKeyCode::PointerPress, .xPx = *x, .yPx = *y};
+    return HostInput{.code = HostInputCode::PointerPress, .xPx = *x, .yPx = *y};
 }
 
 bool isBlank(char c)
@@ -153,7 +153,7 @@ KeyScript parseKeyScript(std::string_view text)
         while (end < text.size() && !isBlank(text[end]))
             ++end;
         const std::string_view token = text.substr(position, end - position);
-        std::optional<HostKey> key = keyNamed(token);
+        std::optional<HostInput> key = keyNamed(token);
         if (!key)
             key = clickNamed(token);
         if (!key) {

@@ -21,7 +21,7 @@
 namespace xword::platform {
 
 struct KeyScript {
-    std::vector<screen::HostKey> keys;
+    std::vector<screen::HostInput> keys;
     std::string error;  // empty when the whole script was understood
 
     bool ok() const { return error.empty(); }

@@ -12,12 +12,12 @@ namespace xword::platform {
 
 struct NamedKey {
     std::string_view name;
-    screen::HostKeyCode code;
+    screen::HostInputCode code;
 };
 
 // The key a table gives a name, if it has it.
 template <std::size_t N>
-constexpr std::optional<screen::HostKeyCode> keyNamed(const std::array<NamedKey, N>& table, std::string_view name)
+constexpr std::optional<screen::HostInputCode> keyNamed(const std::array<NamedKey, N>& table, std::string_view name)
 {
     for (const NamedKey& named : table) {
         if (named.name == name)

@@ -79,7 +79,7 @@ void SdlHost::show()
     redraw();
 }
 
-std::optional<screen::HostKey> SdlHost::takeKey()
+std::optional<screen::HostInput> SdlHost::takeInput()
 {
     handleQueuedEvents();
     return input_.take();

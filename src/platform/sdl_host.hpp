@@ -40,7 +40,7 @@ public:
     std::optional<std::string> open(WindowStart start);
 
     void present(const screen::Frame& frame) override;
-    std::optional<screen::HostKey> takeKey() override;
+    std::optional<screen::HostInput> takeInput() override;
     bool inputWaiting() override;
     bool quitRequested() override;
     screen::TimePoint now() override;

@@ -12,63 +12,63 @@ namespace xword::platform {
 
 namespace {
 
-using screen::HostKey;
-using screen::HostKeyCode;
+using screen::HostInput;
+using screen::HostInputCode;
 
 struct NamedScancode {
     SDL_Scancode scancode;
-    HostKeyCode code;
+    HostInputCode code;
 };
 
 // The keys that have a name of their own, by position on the keyboard.
 constexpr std::array kNamedScancodes = {
-    NamedScancode{SDL_SCANCODE_ESCAPE, HostKeyCode::Escape},
-    NamedScancode{SDL_SCANCODE_RETURN, HostKeyCode::Enter},
-    NamedScancode{SDL_SCANCODE_BACKSPACE, HostKeyCode::Backspace},
-    NamedScancode{SDL_SCANCODE_TAB, HostKeyCode::Tab},
-    NamedScancode{SDL_SCANCODE_UP, HostKeyCode::Up},
-    NamedScancode{SDL_SCANCODE_DOWN, HostKeyCode::Down},
-    NamedScancode{SDL_SCANCODE_LEFT, HostKeyCode::Left},
-    NamedScancode{SDL_SCANCODE_RIGHT, HostKeyCode::Right},
-    NamedScancode{SDL_SCANCODE_HOME, HostKeyCode::Home},
-    NamedScancode{SDL_SCANCODE_END, HostKeyCode::End},
-    NamedScancode{SDL_SCANCODE_PAGEUP, HostKeyCode::PageUp},
-    NamedScancode{SDL_SCANCODE_PAGEDOWN, HostKeyCode::PageDown},
-    NamedScancode{SDL_SCANCODE_INSERT, HostKeyCode::Insert},
-    NamedScancode{SDL_SCANCODE_DELETE, HostKeyCode::Delete},
-    NamedScancode{SDL_SCANCODE_F1, HostKeyCode::F1},
-    NamedScancode{SDL_SCANCODE_F2, HostKeyCode::F2},
-    NamedScancode{SDL_SCANCODE_F3, HostKeyCode::F3},
-    NamedScancode{SDL_SCANCODE_F4, HostKeyCode::F4},
-    NamedScancode{SDL_SCANCODE_F5, HostKeyCode::F5},
-    NamedScancode{SDL_SCANCODE_F6, HostKeyCode::F6},
-    NamedScancode{SDL_SCANCODE_F7, HostKeyCode::F7},
-    NamedScancode{SDL_SCANCODE_F8, HostKeyCode::F8},
-    NamedScancode{SDL_SCANCODE_F9, HostKeyCode::F9},
-    NamedScancode{SDL_SCANCODE_F10, HostKeyCode::F10},
-    NamedScancode{SDL_SCANCODE_F11, HostKeyCode::F11},
-    NamedScancode{SDL_SCANCODE_F12, HostKeyCode::F12},
-    NamedScancode{SDL_SCANCODE_KP_0, HostKeyCode::Keypad0},
-    NamedScancode{SDL_SCANCODE_KP_1, HostKeyCode::Keypad1},
-    NamedScancode{SDL_SCANCODE_KP_2, HostKeyCode::Keypad2},
-    NamedScancode{SDL_SCANCODE_KP_3, HostKeyCode::Keypad3},
-    NamedScancode{SDL_SCANCODE_KP_4, HostKeyCode::Keypad4},
-    NamedScancode{SDL_SCANCODE_KP_5, HostKeyCode::Keypad5},
-    NamedScancode{SDL_SCANCODE_KP_6, HostKeyCode::Keypad6},
-    NamedScancode{SDL_SCANCODE_KP_7, HostKeyCode::Keypad7},
-    NamedScancode{SDL_SCANCODE_KP_8, HostKeyCode::Keypad8},
-    NamedScancode{SDL_SCANCODE_KP_9, HostKeyCode::Keypad9},
-    NamedScancode{SDL_SCANCODE_KP_PERIOD, HostKeyCode::KeypadPeriod},
-    NamedScancode{SDL_SCANCODE_KP_DIVIDE, HostKeyCode::KeypadDivide},
-    NamedScancode{SDL_SCANCODE_KP_MULTIPLY, HostKeyCode::KeypadMultiply},
-    NamedScancode{SDL_SCANCODE_KP_MINUS, HostKeyCode::KeypadMinus},
-    NamedScancode{SDL_SCANCODE_KP_PLUS, HostKeyCode::KeypadPlus},
-    NamedScancode{SDL_SCANCODE_KP_ENTER, HostKeyCode::KeypadEnter},
-    NamedScancode{SDL_SCANCODE_NUMLOCKCLEAR, HostKeyCode::NumLock},
-    NamedScancode{SDL_SCANCODE_CAPSLOCK, HostKeyCode::CapsLock},
+    NamedScancode{SDL_SCANCODE_ESCAPE, HostInputCode::Escape},
+    NamedScancode{SDL_SCANCODE_RETURN, HostInputCode::Enter},
+    NamedScancode{SDL_SCANCODE_BACKSPACE, HostInputCode::Backspace},
+    NamedScancode{SDL_SCANCODE_TAB, HostInputCode::Tab},
+    NamedScancode{SDL_SCANCODE_UP, HostInputCode::Up},
+    NamedScancode{SDL_SCANCODE_DOWN, HostInputCode::Down},
+    NamedScancode{SDL_SCANCODE_LEFT, HostInputCode::Left},
+    NamedScancode{SDL_SCANCODE_RIGHT, HostInputCode::Right},
+    NamedScancode{SDL_SCANCODE_HOME, HostInputCode::Home},
+    NamedScancode{SDL_SCANCODE_END, HostInputCode::End},
+    NamedScancode{SDL_SCANCODE_PAGEUP, HostInputCode::PageUp},
+    NamedScancode{SDL_SCANCODE_PAGEDOWN, HostInputCode::PageDown},
+    NamedScancode{SDL_SCANCODE_INSERT, HostInputCode::Insert},
+    NamedScancode{SDL_SCANCODE_DELETE, HostInputCode::Delete},
+    NamedScancode{SDL_SCANCODE_F1, HostInputCode::F1},
+    NamedScancode{SDL_SCANCODE_F2, HostInputCode::F2},
+    NamedScancode{SDL_SCANCODE_F3, HostInputCode::F3},
+    NamedScancode{SDL_SCANCODE_F4, HostInputCode::F4},
+    NamedScancode{SDL_SCANCODE_F5, HostInputCode::F5},
+    NamedScancode{SDL_SCANCODE_F6, HostInputCode::F6},
+    NamedScancode{SDL_SCANCODE_F7, HostInputCode::F7},
+    NamedScancode{SDL_SCANCODE_F8, HostInputCode::F8},
+    NamedScancode{SDL_SCANCODE_F9, HostInputCode::F9},
+    NamedScancode{SDL_SCANCODE_F10, HostInputCode::F10},
+    NamedScancode{SDL_SCANCODE_F11, HostInputCode::F11},
+    NamedScancode{SDL_SCANCODE_F12, HostInputCode::F12},
+    NamedScancode{SDL_SCANCODE_KP_0, HostInputCode::Keypad0},
+    NamedScancode{SDL_SCANCODE_KP_1, HostInputCode::Keypad1},
+    NamedScancode{SDL_SCANCODE_KP_2, HostInputCode::Keypad2},
+    NamedScancode{SDL_SCANCODE_KP_3, HostInputCode::Keypad3},
+    NamedScancode{SDL_SCANCODE_KP_4, HostInputCode::Keypad4},
+    NamedScancode{SDL_SCANCODE_KP_5, HostInputCode::Keypad5},
+    NamedScancode{SDL_SCANCODE_KP_6, HostInputCode::Keypad6},
+    NamedScancode{SDL_SCANCODE_KP_7, HostInputCode::Keypad7},
+    NamedScancode{SDL_SCANCODE_KP_8, HostInputCode::Keypad8},
+    NamedScancode{SDL_SCANCODE_KP_9, HostInputCode::Keypad9},
+    NamedScancode{SDL_SCANCODE_KP_PERIOD, HostInputCode::KeypadPeriod},
+    NamedScancode{SDL_SCANCODE_KP_DIVIDE, HostInputCode::KeypadDivide},
+    NamedScancode{SDL_SCANCODE_KP_MULTIPLY, HostInputCode::KeypadMultiply},
+    NamedScancode{SDL_SCANCODE_KP_MINUS, HostInputCode::KeypadMinus},
+    NamedScancode{SDL_SCANCODE_KP_PLUS, HostInputCode::KeypadPlus},
+    NamedScancode{SDL_SCANCODE_KP_ENTER, HostInputCode::KeypadEnter},
+    NamedScancode{SDL_SCANCODE_NUMLOCKCLEAR, HostInputCode::NumLock},
+    NamedScancode{SDL_SCANCODE_CAPSLOCK, HostInputCode::CapsLock},
 };
 
-std::optional<HostKeyCode> namedKey(SDL_Scancode scancode)
+std::optional<HostInputCode> namedKey(SDL_Scancode scancode)
 {
     for (const NamedScancode& named : kNamedScancodes) {
         if (named.scancode == scancode)
@@ -77,14 +77,14 @@ std::optional<HostKeyCode> namedKey(SDL_Scancode scancode)
     return std::nullopt;
 }
 
-bool isLockKey(HostKeyCode code)
+bool isLockKey(HostInputCode code)
 {
-    return code == HostKeyCode::NumLock || code == HostKeyCode::CapsLock;
+    return code == HostInputCode::NumLock || code == HostInputCode::CapsLock;
 }
 
 }  // namespace
 
-void SdlKeyTranslator::translate(const SDL_Event& event, std::deque<HostKey>& keys)
+void SdlKeyTranslator::translate(const SDL_Event& event, std::deque<HostInput>& keys)
 {
     if (event.type == SDL_KEYDOWN) {
         keyDown(event, keys);
@@ -107,10 +107,10 @@ void SdlKeyTranslator::translate(const SDL_Event& event, std::deque<HostKey>& ke
     if (!characters.empty())
         letterWithoutText_ = 0;
     for (const std::uint8_t character : characters)
-        keys.push_back(HostKey{.code = HostKeyCode::Character, .character = character, .shift = shift_});
+        keys.push_back(HostInput{.code = HostInputCode::Character, .character = character, .shift = shift_});
 }
 
-void SdlKeyTranslator::keyDown(const SDL_Event& event, std::deque<HostKey>& keys)
+void SdlKeyTranslator::keyDown(const SDL_Event& event, std::deque<HostInput>& keys)
 {
     typeMissingLetter(keys);
     const SDL_Keysym& keysym = event.key.keysym;
@@ -118,7 +118,7 @@ void SdlKeyTranslator::keyDown(const SDL_Event& event, std::deque<HostKey>& keys
     textConsumed_ = true;
     if ((keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0)
         return;
-    const std::optional<HostKeyCode> code = namedKey(keysym.scancode);
+    const std::optional<HostInputCode> code = namedKey(keysym.scancode);
     if (!code) {
         // A printable key: what it types comes as text. With AltGr held the
         // key means another character than its letter.
@@ -133,14 +133,14 @@ void SdlKeyTranslator::keyDown(const SDL_Event& event, std::deque<HostKey>& keys
     // A lock key held down does not toggle its lock again and again.
     if (isLockKey(*code) && event.key.repeat != 0)
         return;
-    keys.push_back(HostKey{.code = *code, .shift = shift_});
+    keys.push_back(HostInput{.code = *code, .shift = shift_});
 }
 
-void SdlKeyTranslator::typeMissingLetter(std::deque<HostKey>& keys)
+void SdlKeyTranslator::typeMissingLetter(std::deque<HostInput>& keys)
 {
     if (letterWithoutText_ == 0)
         return;
-    keys.push_back(HostKey{.code = HostKeyCode::Character, .character = letterWithoutText_, .shift = shift_});
+    keys.push_back(HostInput{.code = HostInputCode::Character, .character = letterWithoutText_, .shift = shift_});
     letterWithoutText_ = 0;
     letterScancode_ = 0;
     // Text that comes late for it is not a second key.

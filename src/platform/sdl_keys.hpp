@@ -24,12 +24,12 @@ namespace xword::platform {
 class SdlKeyTranslator {
 public:
     // Appends the key presses that `event` gives to `keys`.
-    void translate(const SDL_Event& event, std::deque<screen::HostKey>& keys);
+    void translate(const SDL_Event& event, std::deque<screen::HostInput>& keys);
 
 private:
-    void keyDown(const SDL_Event& event, std::deque<screen::HostKey>& keys);
+    void keyDown(const SDL_Event& event, std::deque<screen::HostInput>& keys);
     // Types the letter of the last key down if no text came for it.
-    void typeMissingLetter(std::deque<screen::HostKey>& keys);
+    void typeMissingLetter(std::deque<screen::HostInput>& keys);
 
     // The last key down gave its key already, or gave nothing on purpose,
     // so the text it produces is not a second key.

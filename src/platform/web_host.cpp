@@ -71,9 +71,9 @@ EM_JS(void, xwordNoteHostKey, (const char* code, int character, int shift), {
 int gKeysTaken = 0;
 
 // The names of the host keys, as the page's tests read them.
-const char* hostKeyName(screen::HostKeyCode code)
+const char* hostKeyName(screen::HostInputCode code)
 {
-    using enum screen::HostKeyCode;
+    using enum screen::HostInputCode;
     static constexpr std::array<const char*, 48> kNames = {
         "Character", "Escape", "Enter", "Backspace", "Tab", "Up", "Down", "Left", "Right", "Home", "End",
         "PageUp", "PageDown", "Insert", "Delete", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
@@ -137,7 +137,7 @@ void WebHost::drawFrame(const screen::Frame& frame)
     xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
 }
 
-std::optional<screen::HostKey> WebHost::takeKey()
+std::optional<screen::HostInput> WebHost::takeInput()
 {
     std::array<char, 64> key{};
     std::array<char, 64> code{};
@@ -157,7 +157,7 @@ std::optional<screen::HostKey> WebHost::takeKey()
                 continue;
             xwordNoteHostKey("PointerPress", 0, 0);
             xwordPublish(++gKeysTaken, 0, 0);
-            return screen::HostKey{.code = screen::HostKeyCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y};
+            return screen::HostInput{.code = screen::HostInputCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y};
         }
         const WebKeyEvent event{.key = key.data(),
                                 .code = code.data(),
@@ -166,7 +166,7 @@ std::optional<screen::HostKey> WebHost::takeKey()
                                 .alt = (modifiers & 4) != 0,
                                 .meta = (modifiers & 8) != 0,
                                 .altGraph = (modifiers & 16) != 0};
-        if (std::optional<screen::HostKey> hostKey = webKey(event)) {
+        if (std::optional<screen::HostInput> hostKey = webKey(event)) {
             xwordNoteHostKey(hostKeyName(hostKey->code), hostKey->character, hostKey->shift ? 1 : 0);
             xwordPublish(++gKeysTaken, 0, 0);
             return hostKey;
@@ -207,8 +207,8 @@ void WebHost::keepLastScreenUntilKey()
     xwordPublish(gKeysTaken, 1, 1);
     // A press is no key here either.
     for (;;) {
-        const std::optional<screen::HostKey> key = takeKey();
-        if (key && key->code != screen::HostKeyCode::PointerPress)
+        const std::optional<screen::HostInput> key = takeInput();
+        if (key && key->code != screen::HostInputCode::PointerPress)
             break;
         if (!key)
             xwordWait(-1, 1);

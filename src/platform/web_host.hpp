@@ -27,7 +27,7 @@ public:
     WebHost();
 
     void present(const screen::Frame& frame) override;
-    std::optional<screen::HostKey> takeKey() override;
+    std::optional<screen::HostInput> takeInput() override;
     bool inputWaiting() override;
     bool quitRequested() override { return false; }
     screen::TimePoint now() override;

@@ -11,36 +11,36 @@ namespace xword::platform {
 
 namespace {
 
-using screen::HostKey;
-using screen::HostKeyCode;
+using screen::HostInput;
+using screen::HostInputCode;
 
 // The keys with a name of their own, by KeyboardEvent.key.
 constexpr std::array kNamedKeys = {
-    NamedKey{"Escape", HostKeyCode::Escape},       NamedKey{"Enter", HostKeyCode::Enter},
-    NamedKey{"Backspace", HostKeyCode::Backspace}, NamedKey{"Tab", HostKeyCode::Tab},
-    NamedKey{"ArrowUp", HostKeyCode::Up},          NamedKey{"ArrowDown", HostKeyCode::Down},
-    NamedKey{"ArrowLeft", HostKeyCode::Left},      NamedKey{"ArrowRight", HostKeyCode::Right},
-    NamedKey{"Home", HostKeyCode::Home},           NamedKey{"End", HostKeyCode::End},
-    NamedKey{"PageUp", HostKeyCode::PageUp},       NamedKey{"PageDown", HostKeyCode::PageDown},
-    NamedKey{"Insert", HostKeyCode::Insert},       NamedKey{"Delete", HostKeyCode::Delete},
-    NamedKey{"F1", HostKeyCode::F1},               NamedKey{"F2", HostKeyCode::F2},
-    NamedKey{"F3", HostKeyCode::F3},               NamedKey{"F4", HostKeyCode::F4},
-    NamedKey{"F6", HostKeyCode::F6},               NamedKey{"F7", HostKeyCode::F7},
-    NamedKey{"F8", HostKeyCode::F8},               NamedKey{"F9", HostKeyCode::F9},
-    NamedKey{"F10", HostKeyCode::F10},             NamedKey{"NumLock", HostKeyCode::NumLock},
-    NamedKey{"CapsLock", HostKeyCode::CapsLock},
+    NamedKey{"Escape", HostInputCode::Escape},       NamedKey{"Enter", HostInputCode::Enter},
+    NamedKey{"Backspace", HostInputCode::Backspace}, NamedKey{"Tab", HostInputCode::Tab},
+    NamedKey{"ArrowUp", HostInputCode::Up},          NamedKey{"ArrowDown", HostInputCode::Down},
+    NamedKey{"ArrowLeft", HostInputCode::Left},      NamedKey{"ArrowRight", HostInputCode::Right},
+    NamedKey{"Home", HostInputCode::Home},           NamedKey{"End", HostInputCode::End},
+    NamedKey{"PageUp", HostInputCode::PageUp},       NamedKey{"PageDown", HostInputCode::PageDown},
+    NamedKey{"Insert", HostInputCode::Insert},       NamedKey{"Delete", HostInputCode::Delete},
+    NamedKey{"F1", HostInputCode::F1},               NamedKey{"F2", HostInputCode::F2},
+    NamedKey{"F3", HostInputCode::F3},               NamedKey{"F4", HostInputCode::F4},
+    NamedKey{"F6", HostInputCode::F6},               NamedKey{"F7", HostInputCode::F7},
+    NamedKey{"F8", HostInputCode::F8},               NamedKey{"F9", HostInputCode::F9},
+    NamedKey{"F10", HostInputCode::F10},             NamedKey{"NumLock", HostInputCode::NumLock},
+    NamedKey{"CapsLock", HostInputCode::CapsLock},
 };
 
 // The keypad, by KeyboardEvent.code.
 constexpr std::array kKeypadKeys = {
-    NamedKey{"Numpad0", HostKeyCode::Keypad0},        NamedKey{"Numpad1", HostKeyCode::Keypad1},
-    NamedKey{"Numpad2", HostKeyCode::Keypad2},        NamedKey{"Numpad3", HostKeyCode::Keypad3},
-    NamedKey{"Numpad4", HostKeyCode::Keypad4},        NamedKey{"Numpad5", HostKeyCode::Keypad5},
-    NamedKey{"Numpad6", HostKeyCode::Keypad6},        NamedKey{"Numpad7", HostKeyCode::Keypad7},
-    NamedKey{"Numpad8", HostKeyCode::Keypad8},        NamedKey{"Numpad9", HostKeyCode::Keypad9},
-    NamedKey{"NumpadDecimal", HostKeyCode::KeypadPeriod}, NamedKey{"NumpadDivide", HostKeyCode::KeypadDivide},
-    NamedKey{"NumpadMultiply", HostKeyCode::KeypadMultiply}, NamedKey{"NumpadSubtract", HostKeyCode::KeypadMinus},
-    NamedKey{"NumpadAdd", HostKeyCode::KeypadPlus},   NamedKey{"NumpadEnter", HostKeyCode::KeypadEnter},
+    NamedKey{"Numpad0", HostInputCode::Keypad0},        NamedKey{"Numpad1", HostInputCode::Keypad1},
+    NamedKey{"Numpad2", HostInputCode::Keypad2},        NamedKey{"Numpad3", HostInputCode::Keypad3},
+    NamedKey{"Numpad4", HostInputCode::Keypad4},        NamedKey{"Numpad5", HostInputCode::Keypad5},
+    NamedKey{"Numpad6", HostInputCode::Keypad6},        NamedKey{"Numpad7", HostInputCode::Keypad7},
+    NamedKey{"Numpad8", HostInputCode::Keypad8},        NamedKey{"Numpad9", HostInputCode::Keypad9},
+    NamedKey{"NumpadDecimal", HostInputCode::KeypadPeriod}, NamedKey{"NumpadDivide", HostInputCode::KeypadDivide},
+    NamedKey{"NumpadMultiply", HostInputCode::KeypadMultiply}, NamedKey{"NumpadSubtract", HostInputCode::KeypadMinus},
+    NamedKey{"NumpadAdd", HostInputCode::KeypadPlus},   NamedKey{"NumpadEnter", HostInputCode::KeypadEnter},
 };
 
 // True when the key's text is one character (one UTF-8 code point), as a
@@ -87,20 +87,20 @@ bool staysWithTheBrowser(const WebKeyEvent& event)
     return event.ctrl || event.alt;
 }
 
-std::optional<HostKey> webKey(const WebKeyEvent& event)
+std::optional<HostInput> webKey(const WebKeyEvent& event)
 {
     if (staysWithTheBrowser(event))
         return std::nullopt;
-    if (const std::optional<HostKeyCode> keypad = keyNamed(kKeypadKeys, event.code))
-        return HostKey{.code = *keypad, .shift = event.shift};
-    if (const std::optional<HostKeyCode> named = keyNamed(kNamedKeys, event.key))
-        return HostKey{.code = *named, .shift = event.shift};
+    if (const std::optional<HostInputCode> keypad = keyNamed(kKeypadKeys, event.code))
+        return HostInput{.code = *keypad, .shift = event.shift};
+    if (const std::optional<HostInputCode> named = keyNamed(kNamedKeys, event.key))
+        return HostInput{.code = *named, .shift = event.shift};
     // A printable key's text is one character; names of other keys ("Shift",
     // "Dead", "Unidentified") are longer and give nothing.
     const std::vector<std::uint8_t> text = cp437FromUtf8(event.key);
     if (text.size() != 1)
         return std::nullopt;
-    return HostKey{.code = HostKeyCode::Character, .character = text[0], .shift = event.shift};
+    return HostInput{.code = HostInputCode::Character, .character = text[0], .shift = event.shift};
 }
 
 }  // namespace xword::platform

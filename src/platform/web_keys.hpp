@@ -40,6 +40,6 @@ std::vector<std::string_view> keypadCodes();
 
 // The key press an event gives the game, or nothing (a key it does not know,
 // a lone Shift, a character code page 437 cannot show, a browser key).
-std::optional<screen::HostKey> webKey(const WebKeyEvent& event);
+std::optional<screen::HostInput> webKey(const WebKeyEvent& event);
 
 }  // namespace xword::platform

@@ -10,8 +10,8 @@ namespace xword::platform {
 
 namespace {
 
-using screen::HostKey;
-using screen::HostKeyCode;
+using screen::HostInput;
+using screen::HostInputCode;
 
 // Alt+Enter, not held down: the window's own key.
 bool togglesFullScreen(const SDL_KeyboardEvent& key)
@@ -73,11 +73,11 @@ WindowRequest WindowInput::windowEvent(const SDL_Event& event)
     }
 }
 
-std::optional<HostKey> WindowInput::take()
+std::optional<HostInput> WindowInput::take()
 {
     if (inputs_.empty())
         return std::nullopt;
-    const HostKey input = inputs_.front();
+    const HostInput input = inputs_.front();
     inputs_.pop_front();
     return input;
 }
@@ -85,7 +85,7 @@ std::optional<HostKey> WindowInput::take()
 void WindowInput::dropAllButKeys()
 {
     while (!inputs_.empty() &&
-           (inputs_.front().code == HostKeyCode::PointerPress || inputs_.front().code == HostKeyCode::LockStates))
+           (inputs_.front().code == HostInputCode::PointerPress || inputs_.front().code == HostInputCode::LockStates))
         inputs_.pop_front();
 }
 
@@ -98,7 +98,7 @@ void WindowInput::keyboardFocusGained()
         return;
     locksSent_ = true;
     const SDL_Keymod modifiers = SDL_GetModState();
-    inputs_.push_back(HostKey{.code = HostKeyCode::LockStates,
+    inputs_.push_back(HostInput{.code = HostInputCode::LockStates,
                               .numLock = (modifiers & KMOD_NUM) != 0,
                               .capsLock = (modifiers & KMOD_CAPS) != 0});
 }
@@ -112,7 +112,7 @@ void WindowInput::pressAt(double xFraction, double yFraction, const PressGeometr
                              geometry.outputWidthPx, geometry.outputHeightPx, geometry.frameWidthPx,
                              geometry.frameHeightPx);
     if (pixel)
-        inputs_.push_back(HostKey{.code = HostKeyCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y});
+        inputs_.push_back(HostInput{.code = HostInputCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y});
 }
 
 }  // namespace xword::platform

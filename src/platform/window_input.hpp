@@ -47,7 +47,7 @@ public:
     WindowRequest handle(const SDL_Event& event);
 
     // Takes the first input queued.
-    std::optional<screen::HostKey> take();
+    std::optional<screen::HostInput> take();
     bool waiting() const { return !inputs_.empty(); }
     // The window was closed, or the process told to end.
     bool quitRequested() const { return quit_; }
@@ -64,7 +64,7 @@ private:
 
     std::function<PressGeometry()> geometry_;
     SdlKeyTranslator translator_;
-    std::deque<screen::HostKey> inputs_;
+    std::deque<screen::HostInput> inputs_;
     bool locksSent_ = false;
     bool quit_ = false;
 };

@@ -5,7 +5,7 @@
 // key presses, to learn about quit requests, to tell the time and to wait
 // without burning CPU. Everything timed (the counting loops' time line, when
 // a key read waits) is decided by the emulated PC from the host's clock.
-// A host knows nothing of DOS: key presses cross as plain HostKey values and
+// A host knows nothing of DOS: key presses cross as plain HostInput values and
 // the emulated PC turns them into PC key codes, scan codes and lock states.
 // Pointer presses cross in the same queue, so their order with the keys is
 // kept; a host reports only the frame pixel a press fell on.
@@ -47,8 +47,10 @@ struct Frame {
     const ShownGame* shown = nullptr;
 };
 
-// The host-side identity of a key, independent of any keyboard layout.
-enum class HostKeyCode : std::uint8_t {
+// What the host received: a key, by its host-side identity, independent of
+// any keyboard layout; or one of the two inputs that are not keys, a press
+// on the picture and the keyboard's lock states.
+enum class HostInputCode : std::uint8_t {
     Character,   // printable text; `character` holds its code page 437 byte
     Escape, Enter, Backspace, Tab,
     Up, Down, Left, Right,
@@ -68,15 +70,17 @@ enum class HostKeyCode : std::uint8_t {
     LockStates,
 };
 
-struct HostKey {
-    HostKeyCode code = HostKeyCode::Character;
-    std::uint8_t character = 0;  // for HostKeyCode::Character only
+// One input from the host, in the order it came: a key press, a pointer
+// press or the lock states.
+struct HostInput {
+    HostInputCode code = HostInputCode::Character;
+    std::uint8_t character = 0;  // for HostInputCode::Character only
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
-    int xPx = 0;  // for HostKeyCode::PointerPress only
+    int xPx = 0;  // for HostInputCode::PointerPress only
     int yPx = 0;
-    bool numLock = false;  // for HostKeyCode::LockStates only
+    bool numLock = false;  // for HostInputCode::LockStates only
     bool capsLock = false;
 };
 
@@ -98,9 +102,9 @@ public:
     // Shows a finished frame. Called only when the picture changed.
     virtual void present(const Frame& frame) = 0;
 
-    // The next key press (or pointer press) the host has received, in
-    // order; never waits.
-    virtual std::optional<HostKey> takeKey() = 0;
+    // The next input the host has received (a key press, a pointer press,
+    // the lock states), in order; never waits.
+    virtual std::optional<HostInput> takeInput() = 0;
 
     // True when a key press or pointer press was received and waits to be
     // taken, typed ahead of the game; never waits. A host whose keys are

@@ -14,7 +14,7 @@ enum class KeyKind : std::uint8_t {
 };
 
 struct KeyMeaning {
-    HostKeyCode code;
+    HostInputCode code;
     KeyKind kind;
     char character;
     std::uint8_t scanCode;
@@ -29,53 +29,53 @@ constexpr std::uint8_t functionKey(int n)
 // Every key with a fixed meaning; printable text and the lock keys are
 // translated apart.
 constexpr KeyMeaning kKeyMeanings[] = {
-    {HostKeyCode::Escape, KeyKind::Ordinary, '\x1B', 0},
-    {HostKeyCode::Enter, KeyKind::Ordinary, '\r', 0},
-    {HostKeyCode::KeypadEnter, KeyKind::Ordinary, '\r', 0},
-    {HostKeyCode::Backspace, KeyKind::Ordinary, '\b', 0},
-    {HostKeyCode::Tab, KeyKind::Ordinary, '\t', 0},
-    {HostKeyCode::KeypadDivide, KeyKind::Ordinary, '/', 0},
-    {HostKeyCode::KeypadMultiply, KeyKind::Ordinary, '*', 0},
-    {HostKeyCode::KeypadMinus, KeyKind::Ordinary, '-', 0},
-    {HostKeyCode::KeypadPlus, KeyKind::Ordinary, '+', 0},
-    {HostKeyCode::Up, KeyKind::Extended, 0, scan::kUp},
-    {HostKeyCode::Down, KeyKind::Extended, 0, scan::kDown},
-    {HostKeyCode::Left, KeyKind::Extended, 0, scan::kLeft},
-    {HostKeyCode::Right, KeyKind::Extended, 0, scan::kRight},
-    {HostKeyCode::Home, KeyKind::Extended, 0, scan::kHome},
-    {HostKeyCode::End, KeyKind::Extended, 0, scan::kEnd},
-    {HostKeyCode::PageUp, KeyKind::Extended, 0, scan::kPageUp},
-    {HostKeyCode::PageDown, KeyKind::Extended, 0, scan::kPageDown},
-    {HostKeyCode::Insert, KeyKind::Extended, 0, scan::kInsert},
-    {HostKeyCode::Delete, KeyKind::Extended, 0, scan::kDelete},
-    {HostKeyCode::F1, KeyKind::Extended, 0, functionKey(1)},
-    {HostKeyCode::F2, KeyKind::Extended, 0, functionKey(2)},
-    {HostKeyCode::F3, KeyKind::Extended, 0, functionKey(3)},
-    {HostKeyCode::F4, KeyKind::Extended, 0, functionKey(4)},
-    {HostKeyCode::F5, KeyKind::Extended, 0, functionKey(5)},
-    {HostKeyCode::F6, KeyKind::Extended, 0, functionKey(6)},
-    {HostKeyCode::F7, KeyKind::Extended, 0, functionKey(7)},
-    {HostKeyCode::F8, KeyKind::Extended, 0, functionKey(8)},
-    {HostKeyCode::F9, KeyKind::Extended, 0, functionKey(9)},
-    {HostKeyCode::F10, KeyKind::Extended, 0, functionKey(10)},
-    {HostKeyCode::F11, KeyKind::Extended, 0, scan::kF11},
-    {HostKeyCode::F12, KeyKind::Extended, 0, scan::kF12},
-    {HostKeyCode::Keypad0, KeyKind::Keypad, '0', scan::kInsert},
-    {HostKeyCode::Keypad1, KeyKind::Keypad, '1', scan::kEnd},
-    {HostKeyCode::Keypad2, KeyKind::Keypad, '2', scan::kDown},
-    {HostKeyCode::Keypad3, KeyKind::Keypad, '3', scan::kPageDown},
-    {HostKeyCode::Keypad4, KeyKind::Keypad, '4', scan::kLeft},
-    {HostKeyCode::Keypad5, KeyKind::Keypad, '5', scan::kKeypadCentre},
-    {HostKeyCode::Keypad6, KeyKind::Keypad, '6', scan::kRight},
-    {HostKeyCode::Keypad7, KeyKind::Keypad, '7', scan::kHome},
-    {HostKeyCode::Keypad8, KeyKind::Keypad, '8', scan::kUp},
-    {HostKeyCode::Keypad9, KeyKind::Keypad, '9', scan::kPageUp},
-    {HostKeyCode::KeypadPeriod, KeyKind::Keypad, '.', scan::kDelete},
+    {HostInputCode::Escape, KeyKind::Ordinary, '\x1B', 0},
+    {HostInputCode::Enter, KeyKind::Ordinary, '\r', 0},
+    {HostInputCode::KeypadEnter, KeyKind::Ordinary, '\r', 0},
+    {HostInputCode::Backspace, KeyKind::Ordinary, '\b', 0},
+    {HostInputCode::Tab, KeyKind::Ordinary, '\t', 0},
+    {HostInputCode::KeypadDivide, KeyKind::Ordinary, '/', 0},
+    {HostInputCode::KeypadMultiply, KeyKind::Ordinary, '*', 0},
+    {HostInputCode::KeypadMinus, KeyKind::Ordinary, '-', 0},
+    {HostInputCode::KeypadPlus, KeyKind::Ordinary, '+', 0},
+    {HostInputCode::Up, KeyKind::Extended, 0, scan::kUp},
+    {HostInputCode::Down, KeyKind::Extended, 0, scan::kDown},
+    {HostInputCode::Left, KeyKind::Extended, 0, scan::kLeft},
+    {HostInputCode::Right, KeyKind::Extended, 0, scan::kRight},
+    {HostInputCode::Home, KeyKind::Extended, 0, scan::kHome},
+    {HostInputCode::End, KeyKind::Extended, 0, scan::kEnd},
+    {HostInputCode::PageUp, KeyKind::Extended, 0, scan::kPageUp},
+    {HostInputCode::PageDown, KeyKind::Extended, 0, scan::kPageDown},
+    {HostInputCode::Insert, KeyKind::Extended, 0, scan::kInsert},
+    {HostInputCode::Delete, KeyKind::Extended, 0, scan::kDelete},
+    {HostInputCode::F1, KeyKind::Extended, 0, functionKey(1)},
+    {HostInputCode::F2, KeyKind::Extended, 0, functionKey(2)},
+    {HostInputCode::F3, KeyKind::Extended, 0, functionKey(3)},
+    {HostInputCode::F4, KeyKind::Extended, 0, functionKey(4)},
+    {HostInputCode::F5, KeyKind::Extended, 0, functionKey(5)},
+    {HostInputCode::F6, KeyKind::Extended, 0, functionKey(6)},
+    {HostInputCode::F7, KeyKind::Extended, 0, functionKey(7)},
+    {HostInputCode::F8, KeyKind::Extended, 0, functionKey(8)},
+    {HostInputCode::F9, KeyKind::Extended, 0, functionKey(9)},
+    {HostInputCode::F10, KeyKind::Extended, 0, functionKey(10)},
+    {HostInputCode::F11, KeyKind::Extended, 0, scan::kF11},
+    {HostInputCode::F12, KeyKind::Extended, 0, scan::kF12},
+    {HostInputCode::Keypad0, KeyKind::Keypad, '0', scan::kInsert},
+    {HostInputCode::Keypad1, KeyKind::Keypad, '1', scan::kEnd},
+    {HostInputCode::Keypad2, KeyKind::Keypad, '2', scan::kDown},
+    {HostInputCode::Keypad3, KeyKind::Keypad, '3', scan::kPageDown},
+    {HostInputCode::Keypad4, KeyKind::Keypad, '4', scan::kLeft},
+    {HostInputCode::Keypad5, KeyKind::Keypad, '5', scan::kKeypadCentre},
+    {HostInputCode::Keypad6, KeyKind::Keypad, '6', scan::kRight},
+    {HostInputCode::Keypad7, KeyKind::Keypad, '7', scan::kHome},
+    {HostInputCode::Keypad8, KeyKind::Keypad, '8', scan::kUp},
+    {HostInputCode::Keypad9, KeyKind::Keypad, '9', scan::kPageUp},
+    {HostInputCode::KeypadPeriod, KeyKind::Keypad, '.', scan::kDelete},
 };
 
 // The fixed meaning of a host key; null for printable text, the lock keys
 // and what is no key at all.
-const KeyMeaning* meaningOf(HostKeyCode code)
+const KeyMeaning* meaningOf(HostInputCode code)
 {
     for (const KeyMeaning& meaning : kKeyMeanings) {
         if (meaning.code == code)
@@ -86,7 +86,7 @@ const KeyMeaning* meaningOf(HostKeyCode code)
 
 // A letter typed under Caps Lock, which inverts what Shift asks for, as on
 // a PC; any other character as it is.
-char typedCharacter(const HostKey& key, bool capsLock)
+char typedCharacter(const HostInput& key, bool capsLock)
 {
     const char c = static_cast<char>(key.character);
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -114,13 +114,13 @@ Keyboard::Keyboard(Host& host)
 {
 }
 
-std::optional<std::string> Keyboard::translate(const HostKey& key)
+std::optional<std::string> Keyboard::translate(const HostInput& key)
 {
     if (takeLockKey(key))
         return std::nullopt;
     if (key.ctrl || key.alt)
         return std::nullopt;
-    if (key.code == HostKeyCode::Character)
+    if (key.code == HostInputCode::Character)
         return std::string(1, typedCharacter(key, (statusByte_ & kCapsLockBit) != 0));
     const KeyMeaning* meaning = meaningOf(key.code);
     if (!meaning)
@@ -138,12 +138,12 @@ std::optional<std::string> Keyboard::translate(const HostKey& key)
 
 // Lock keys toggle their bits; the keyboard's lock states, when the host
 // learns them, set them.
-bool Keyboard::takeLockKey(const HostKey& key)
+bool Keyboard::takeLockKey(const HostInput& key)
 {
     switch (key.code) {
-    case HostKeyCode::NumLock: statusByte_ ^= kNumLockBit; return true;
-    case HostKeyCode::CapsLock: statusByte_ ^= kCapsLockBit; return true;
-    case HostKeyCode::LockStates:
+    case HostInputCode::NumLock: statusByte_ ^= kNumLockBit; return true;
+    case HostInputCode::CapsLock: statusByte_ ^= kCapsLockBit; return true;
+    case HostInputCode::LockStates:
         statusByte_ = static_cast<std::uint8_t>((statusByte_ & ~(kNumLockBit | kCapsLockBit)) |
                                                 (key.numLock ? kNumLockBit : 0) | (key.capsLock ? kCapsLockBit : 0));
         return true;
@@ -153,8 +153,8 @@ bool Keyboard::takeLockKey(const HostKey& key)
 
 std::optional<Input> Keyboard::nextInput(Presses presses)
 {
-    while (const std::optional<HostKey> key = host_.takeKey()) {
-        if (key->code == HostKeyCode::PointerPress) {
+    while (const std::optional<HostInput> key = host_.takeInput()) {
+        if (key->code == HostInputCode::PointerPress) {
             if (presses == Presses::Take)
                 return Input{.key = {}, .press = Pixel{key->xPx, key->yPx}};
             continue;

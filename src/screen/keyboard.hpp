@@ -72,7 +72,7 @@ public:
     // and for pointer presses.
     // Lock keys toggle their bits; the keyboard's lock states, when the host
     // learns them, set them.
-    std::optional<std::string> translate(const HostKey& key);
+    std::optional<std::string> translate(const HostInput& key);
 
 private:
     // What a read does with a pointer press it finds among the keys.
@@ -83,7 +83,7 @@ private:
 
     // Applies a lock key or the keyboard's lock states to the status byte;
     // false for any other key.
-    bool takeLockKey(const HostKey& key);
+    bool takeLockKey(const HostInput& key);
     // The next key string (or pointer press, when taken), if one waits.
     std::optional<Input> nextInput(Presses presses);
     // Esc for a quit request, else the next input, without waiting.

@@ -61,9 +61,9 @@ struct SetUpGame : GameHarness {
 
     // Runs the main loop over these key presses; it ends at Esc, or when the
     // keys run out (which reads as Esc).
-    void play(const std::vector<screen::HostKey>& keys)
+    void play(const std::vector<screen::HostInput>& keys)
     {
-        for (const screen::HostKey& key : keys)
+        for (const screen::HostInput& key : keys)
             host.push(key);
         game.mainLoop();
     }

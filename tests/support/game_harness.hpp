@@ -29,10 +29,10 @@ namespace xword::testing {
 
 enum class Start { AtPlay, AtTitle };
 
-inline std::vector<screen::HostKey> withStart(std::vector<screen::HostKey> keys, Start start)
+inline std::vector<screen::HostInput> withStart(std::vector<screen::HostInput> keys, Start start)
 {
     if (start == Start::AtPlay)
-        keys.insert(keys.begin(), screen::HostKey{screen::HostKeyCode::Enter, 0, false, false, false});
+        keys.insert(keys.begin(), screen::HostInput{screen::HostInputCode::Enter, 0, false, false, false});
     return keys;
 }
 
@@ -48,7 +48,7 @@ inline int runToEnd(flow::Game& game)
 }
 
 struct GameHarness {
-    explicit GameHarness(std::vector<screen::HostKey> keys = {}, Start start = Start::AtPlay)
+    explicit GameHarness(std::vector<screen::HostInput> keys = {}, Start start = Start::AtPlay)
         : host(withStart(std::move(keys), start))
     {
         host.onKeyTaken = [this](std::size_t) { screenAtKey.emplace_back(pc.display); };

@@ -16,16 +16,16 @@ constexpr std::array<std::string_view, 46> kCodeNames = {
     "KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus", "KeypadPlus", "KeypadEnter",
     "NumLock", "CapsLock", "PointerPress",
 };
-static_assert(kCodeNames.size() == static_cast<std::size_t>(screen::HostKeyCode::PointerPress) + 1);
+static_assert(kCodeNames.size() == static_cast<std::size_t>(screen::HostInputCode::PointerPress) + 1);
 
 }  // namespace
 
-std::string describe(const screen::HostKey& key)
+std::string describe(const screen::HostInput& key)
 {
     std::string text;
-    if (key.code == screen::HostKeyCode::PointerPress) {
+    if (key.code == screen::HostInputCode::PointerPress) {
         text = "PointerPress(" + std::to_string(key.xPx) + "," + std::to_string(key.yPx) + ")";
-    } else if (key.code != screen::HostKeyCode::Character) {
+    } else if (key.code != screen::HostInputCode::Character) {
         const auto index = static_cast<std::size_t>(key.code);
         text = index < kCodeNames.size() ? std::string(kCodeNames[index]) : "code " + std::to_string(index);
     } else if (key.character >= 32 && key.character < 127) {

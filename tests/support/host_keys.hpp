@@ -9,35 +9,35 @@
 namespace xword::testing {
 
 // A printable key; capitals come with Shift held.
-inline screen::HostKey character(char c)
+inline screen::HostInput character(char c)
 {
-    return {screen::HostKeyCode::Character, static_cast<std::uint8_t>(c), c >= 'A' && c <= 'Z', false, false};
+    return {screen::HostInputCode::Character, static_cast<std::uint8_t>(c), c >= 'A' && c <= 'Z', false, false};
 }
 
 // A key with a name of its own, nothing held.
-inline screen::HostKey key(screen::HostKeyCode code)
+inline screen::HostInput key(screen::HostInputCode code)
 {
     return {code, 0, false, false, false};
 }
 
 // A pointer press on a screen pixel.
-inline screen::HostKey pointerPress(int xPx, int yPx)
+inline screen::HostInput pointerPress(int xPx, int yPx)
 {
-    screen::HostKey press{screen::HostKeyCode::PointerPress, 0, false, false, false};
+    screen::HostInput press{screen::HostInputCode::PointerPress, 0, false, false, false};
     press.xPx = xPx;
     press.yPx = yPx;
     return press;
 }
 
 // "Up", "F11", "'a'", "'A'+shift", "char 130", ...
-std::string describe(const screen::HostKey& key);
+std::string describe(const screen::HostInput& key);
 
 // The keys in order, separated by spaces.
 template <typename Keys>
 std::string describe(const Keys& keys)
 {
     std::string text;
-    for (const screen::HostKey& key : keys) {
+    for (const screen::HostInput& key : keys) {
         if (!text.empty())
             text += ' ';
         text += describe(key);

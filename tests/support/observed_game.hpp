@@ -33,7 +33,7 @@ public:
     std::size_t keysTaken() const { return host.keysTaken(); }
 
 private:
-    static std::vector<screen::HostKey> keysOf(std::string_view script)
+    static std::vector<screen::HostInput> keysOf(std::string_view script)
     {
         platform::KeyScript keys = platform::parseKeyScript(script);
         if (!keys.ok())
