@@ -191,22 +191,5 @@ TEST(WindowInput, TheQuitRequestIsNoInput)
     EXPECT_FALSE(input.waiting());
 }
 
-TEST(WindowInput, ThePressesAndLockStatesBeforeAKeyCanBeDropped)
-{
-    const SDL_Keymod before = SDL_GetModState();
-    SDL_SetModState(KMOD_NUM);
-    WindowInput input([] { return kBarredWindow; });
-    input.handle(tap(0.5f, 0.5f));
-    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    input.handle(click(100, 0));
-    input.handle(keyDown(SDL_SCANCODE_F1));
-    input.handle(click(899, 599));
-    input.dropAllButKeys();
-    EXPECT_EQ(takeAll(input), "F1 PointerPress(639,479)");
-    input.dropAllButKeys();
-    EXPECT_FALSE(input.waiting());
-    SDL_SetModState(before);
-}
-
 }  // namespace
 }  // namespace xword::platform

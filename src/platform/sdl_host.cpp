@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "screen/last_screen.hpp"
+
 namespace xword::platform {
 
 namespace {
@@ -108,12 +110,7 @@ void SdlHost::keepLastScreenUntilKey()
 {
     if (!window_.shown() && picture_.hasFrame())
         show();
-    for (;;) {
-        wait(screen::TimePoint::max(), screen::Wake::OnInput);
-        input_.dropAllButKeys();
-        if (input_.quitRequested() || input_.waiting())
-            return;
-    }
+    screen::keepLastScreenUntilKey(*this);
 }
 
 // Handles window events until the deadline, a quit request or, when asked

@@ -9,6 +9,7 @@
 #include "platform/pixels.hpp"
 #include "platform/shown_json.hpp"
 #include "platform/web_keys.hpp"
+#include "screen/last_screen.hpp"
 #include "screen/picture_area.hpp"
 
 namespace xword::platform {
@@ -156,7 +157,7 @@ std::optional<screen::HostInput> WebHost::takeInput()
             if (!pixel)
                 continue;
             xwordNoteHostKey("PointerPress", 0, 0);
-            xwordPublish(++gKeysTaken, 0, 0);
+            xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
             return screen::HostInput{.code = screen::HostInputCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y};
         }
         const WebKeyEvent event{.key = key.data(),
@@ -168,7 +169,7 @@ std::optional<screen::HostInput> WebHost::takeInput()
                                 .altGraph = (modifiers & 16) != 0};
         if (std::optional<screen::HostInput> hostKey = webKey(event)) {
             xwordNoteHostKey(hostKeyName(hostKey->code), hostKey->character, hostKey->shift ? 1 : 0);
-            xwordPublish(++gKeysTaken, 0, 0);
+            xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
             return hostKey;
         }
     }
@@ -196,23 +197,18 @@ void WebHost::wait(screen::TimePoint deadline, screen::Wake wake)
             return;
     }
     if (onInput)
-        xwordPublish(gKeysTaken, 1, 0);
+        xwordPublish(gKeysTaken, 1, ended_ ? 1 : 0);
     xwordWait(timeMs, onInput ? 1 : 0);
     if (onInput)
-        xwordPublish(gKeysTaken, 0, 0);
+        xwordPublish(gKeysTaken, 0, ended_ ? 1 : 0);
 }
 
 void WebHost::keepLastScreenUntilKey()
 {
+    ended_ = true;
     xwordPublish(gKeysTaken, 1, 1);
-    // A press is no key here either.
-    for (;;) {
-        const std::optional<screen::HostInput> key = takeInput();
-        if (key && key->code != screen::HostInputCode::PointerPress)
-            break;
-        if (!key)
-            xwordWait(-1, 1);
-    }
+    screen::keepLastScreenUntilKey(*this);
+    ended_ = false;
     xwordPublish(gKeysTaken, 0, 0);
 }
 

@@ -50,6 +50,9 @@ private:
     // The size of the frame on the canvas, which presses are mapped onto.
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
+    // True on the last screen, kept until a key: the page's tests see the
+    // program ended while the host waits there.
+    bool ended_ = false;
     // What the page was told the picture shows, as JSON.
     std::string toldShown_;
 };

@@ -82,13 +82,6 @@ std::optional<HostInput> WindowInput::take()
     return input;
 }
 
-void WindowInput::dropAllButKeys()
-{
-    while (!inputs_.empty() &&
-           (inputs_.front().code == HostInputCode::PointerPress || inputs_.front().code == HostInputCode::LockStates))
-        inputs_.pop_front();
-}
-
 // SDL learns the keyboard's lock states as the window gains the keyboard
 // focus, before any key reaches it; the game learns them once, then keeps
 // its own.

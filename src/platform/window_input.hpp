@@ -51,9 +51,6 @@ public:
     bool waiting() const { return !inputs_.empty(); }
     // The window was closed, or the process told to end.
     bool quitRequested() const { return quit_; }
-    // Drops the pointer presses and lock states at the head of the queue,
-    // up to the first key.
-    void dropAllButKeys();
 
 private:
     WindowRequest windowEvent(const SDL_Event& event);
