@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -46,16 +47,11 @@ xword::platform::SaveLocation saveLocation(const xword::platform::Launch& launch
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Answers the actions that start no game (bad usage, --version, --help)
+// with the exit code; nothing for a game to play.
+std::optional<int> answerWithoutGame(const xword::platform::Launch& launch,
+                                     const xword::platform::SaveLocation& location)
 {
-    // A file-size limit makes a save's write fail, as a full disk does,
-    // instead of killing the game halfway through it.
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const xword::platform::Launch launch = xword::platform::parseCommandLine(arguments);
     if (launch.action == LaunchAction::BadUsage) {
         std::fprintf(stderr, "xword11: %s\n%s", launch.error.c_str(), xword::platform::usageText().c_str());
         return 2;
@@ -64,14 +60,19 @@ int main(int argc, char** argv)
         std::printf("xword11 %s\n", XWORD_VERSION);
         return 0;
     }
-    const xword::platform::SaveLocation location = saveLocation(launch);
     if (launch.action == LaunchAction::Help) {
         const std::filesystem::path save = location.directory == "." ? std::filesystem::current_path() : location.directory;
         std::printf("%s\nThe saved game goes to %s\n", xword::platform::usageText().c_str(),
                     (save / "xword11.sav").c_str());
         return 0;
     }
+    return std::nullopt;
+}
 
+// Plays the game in a window, from the save folder; the last screen stays
+// until a key. Returns the exit code.
+int playInWindow(const xword::platform::Launch& launch, const xword::platform::SaveLocation& location)
+{
     // The game reads and writes its save in its current directory.
     const xword::platform::SaveFolder folder = xword::platform::enterSaveFolder(location);
     if (folder.error != 0)
@@ -93,6 +94,24 @@ int main(int argc, char** argv)
         options.fileSystem = &unusableFolder;
     const int exitCode = xword::flow::runGame(host, options).exitCode;
     host.keepLastScreenUntilKey();
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit makes a save's write fail, as a full disk does,
+    // instead of killing the game halfway through it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const xword::platform::Launch launch = xword::platform::parseCommandLine(arguments);
+    // Where the save goes only looks: nothing is made before the game plays.
+    const xword::platform::SaveLocation location = saveLocation(launch);
+    if (const std::optional<int> answered = answerWithoutGame(launch, location))
+        return *answered;
+    const int exitCode = playInWindow(launch, location);
     // The desktop takes the window down with the process. Taken down first,
     // it can be gone before a wake-up SDL sent it over a second connection
     // reaches the X server, and the error that comes back on closing that
