@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -132,6 +134,49 @@ TEST_F(FileChannelTest, OnlyRegularFilesOfASaneSizeAreRead)
         EXPECT_EQ(errors, std::vector<int>{kPathFileAccessError}) << name;
         EXPECT_FALSE(files.isOpen());
     }
+}
+
+// A file that is interrupted once while it is read, and that grows as it is
+// read: each of its next `readsLeft` reads gives a full buffer of 'A's,
+// beyond what stat said.
+class GrowingFile : public FileSystem {
+public:
+    ssize_t read(int fd, void* buffer, std::size_t size) override
+    {
+        if (!interrupted) {
+            interrupted = true;
+            errno = EINTR;
+            return -1;
+        }
+        if (FileSystem::read(fd, buffer, size) < 0)
+            return -1;
+        if (readsLeft-- <= 0)
+            return 0;
+        std::memset(buffer, 'A', size);
+        return static_cast<ssize_t>(size);
+    }
+    bool interrupted = false;
+    int readsLeft = 3;
+};
+
+TEST_F(FileChannelTest, AFileThatGrowsWhileReadIsRefusedAfterAnInterruptedRead)
+{
+    writeFile("small", "12\r\n");
+    const RegularFile whole = readRegularFile(FileSystem::standard(), path("small").c_str(), 4);
+    EXPECT_EQ(whole.failure, RegularFile::Failure::None);
+    EXPECT_EQ(whole.contents, "12\r\n");
+
+    GrowingFile growing;
+    const RegularFile grown = readRegularFile(growing, path("small").c_str(), 10000);
+    EXPECT_TRUE(growing.interrupted);
+    EXPECT_EQ(grown.failure, RegularFile::Failure::TooLarge);
+    EXPECT_EQ(grown.contents, "");
+
+    files.setFileSystem(growing);
+    growing.interrupted = false;
+    growing.readsLeft = FileChannel::kMaxInputBytes / 4096 + 1;
+    EXPECT_FALSE(files.open(path("small"), 1, FileMode::Input));
+    EXPECT_EQ(errors, std::vector<int>{kPathFileAccessError});
 }
 
 TEST_F(FileChannelTest, OutputReplacesTheFileOnlyWhenClosed)

@@ -28,9 +28,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -38,6 +35,7 @@
 #include "platform/headless_host.hpp"
 #include "platform/key_script.hpp"
 #include "platform/png_writer.hpp"
+#include "screen/file_channel.hpp"
 
 namespace {
 
@@ -88,48 +86,28 @@ std::optional<std::uint8_t> parseStatusByte(std::string_view text)
 }
 
 // A script is a regular file of at most this size.
-constexpr off_t kLargestScriptBytes = 1 << 20;
+constexpr std::size_t kLargestScriptBytes = 1 << 20;
 
-// Reads a script file; on failure says why in `error`. The open does not
-// wait, so a FIFO without a writer is refused instead of blocking.
+// Reads a script file; on failure says why in `error`.
 std::optional<std::string> readScript(const std::string& path, std::string& error)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat status {};
-    std::string text;
-    if (fstat(fd, &status) != 0) {
-        error = std::strerror(errno);
-    } else if (!S_ISREG(status.st_mode)) {
+    using Failure = xword::screen::RegularFile::Failure;
+    xword::screen::RegularFile file =
+        xword::screen::readRegularFile(xword::screen::FileSystem::standard(), path.c_str(), kLargestScriptBytes);
+    switch (file.failure) {
+    case Failure::None:
+        return std::move(file.contents);
+    case Failure::System:
+        error = std::strerror(file.systemError);
+        break;
+    case Failure::NotRegular:
         error = "not a regular file";
-    } else if (status.st_size > kLargestScriptBytes) {
+        break;
+    case Failure::TooLarge:
         error = "larger than 1 MiB";
-    } else {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t count = read(fd, buffer, sizeof buffer);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0) {
-                error = std::strerror(errno);
-                break;
-            }
-            if (count == 0)
-                break;
-            text.append(buffer, static_cast<std::size_t>(count));
-            if (text.size() > static_cast<std::size_t>(kLargestScriptBytes)) {
-                error = "larger than 1 MiB";
-                break;
-            }
-        }
+        break;
     }
-    close(fd);
-    if (!error.empty())
-        return std::nullopt;
-    return text;
+    return std::nullopt;
 }
 
 // Every write fails, as on a full disk.

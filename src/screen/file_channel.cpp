@@ -26,6 +26,59 @@ FileSystem& FileSystem::standard()
     return fileSystem;
 }
 
+namespace {
+
+// Reads an open file to its end into `file`, at most `largest` bytes of it.
+void readToEnd(FileSystem& fileSystem, int fd, std::size_t largest, RegularFile& file)
+{
+    for (;;) {
+        char buffer[4096];
+        const ssize_t count = fileSystem.read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            file.failure = RegularFile::Failure::System;
+            file.systemError = errno;
+            return;
+        }
+        if (count == 0)
+            return;
+        file.contents.append(buffer, static_cast<std::size_t>(count));
+        if (file.contents.size() > largest) {
+            file.failure = RegularFile::Failure::TooLarge;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+RegularFile readRegularFile(FileSystem& fileSystem, const char* path, std::size_t largest)
+{
+    RegularFile file;
+    const int fd = fileSystem.open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+    if (fd < 0) {
+        file.failure = RegularFile::Failure::System;
+        file.systemError = errno;
+        return file;
+    }
+    struct stat status {};
+    if (fileSystem.fstat(fd, &status) != 0) {
+        file.failure = RegularFile::Failure::System;
+        file.systemError = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        file.failure = RegularFile::Failure::NotRegular;
+    } else if (static_cast<std::size_t>(status.st_size) > largest) {
+        file.failure = RegularFile::Failure::TooLarge;
+    } else {
+        readToEnd(fileSystem, fd, largest, file);
+    }
+    fileSystem.close(fd);
+    if (file.failure != RegularFile::Failure::None)
+        file.contents.clear();
+    return file;
+}
+
 FileChannel::FileChannel(ErrorTrap& trap, FileSystem& fileSystem)
     : trap_(trap)
     , fs_(&fileSystem)
@@ -84,44 +137,19 @@ bool FileChannel::open(std::string_view name, int channel, FileMode mode)
 // a sane size.
 bool FileChannel::openForReading(const std::string& path)
 {
-    // Non-blocking, so that a FIFO cannot hang the game.
-    const int fd = fs_->open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-    if (fd < 0)
-        return trap_.fail(errorFromErrno(errno, FileMode::Input));
-    struct stat status {};
-    int error = 0;
-    if (fs_->fstat(fd, &status) != 0)
-        error = errorFromErrno(errno, FileMode::Input);
-    else if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > kMaxInputBytes)
-        error = kPathFileAccessError;
-    std::string contents;
-    if (error == 0)
-        error = readWholeFile(fd, contents);
-    fs_->close(fd);
-    if (error != 0)
-        return trap_.fail(error);
-    input_ = TextInput(std::move(contents));
+    RegularFile file = readRegularFile(*fs_, path.c_str(), kMaxInputBytes);
+    switch (file.failure) {
+    case RegularFile::Failure::None:
+        break;
+    case RegularFile::Failure::System:
+        return trap_.fail(errorFromErrno(file.systemError, FileMode::Input));
+    case RegularFile::Failure::NotRegular:
+    case RegularFile::Failure::TooLarge:
+        return trap_.fail(kPathFileAccessError);
+    }
+    input_ = TextInput(std::move(file.contents));
     mode_ = Reading;
     return true;
-}
-
-// Reads an open file to its end, at most kMaxInputBytes of it; 0 or the
-// error number.
-int FileChannel::readWholeFile(int fd, std::string& contents)
-{
-    for (;;) {
-        char buffer[4096];
-        const ssize_t count = fs_->read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return errorFromErrno(errno, FileMode::Input);
-        if (count == 0)
-            return 0;
-        contents.append(buffer, static_cast<std::size_t>(count));
-        if (contents.size() > kMaxInputBytes)
-            return kPathFileAccessError;
-    }
 }
 
 // Opens a fresh temporary file beside `path` for the lines that close puts

@@ -42,6 +42,20 @@ public:
     static FileSystem& standard();
 };
 
+// A whole regular file read at once, or why it was not.
+struct RegularFile {
+    enum class Failure { None, System, NotRegular, TooLarge };
+    std::string contents;
+    Failure failure = Failure::None;
+    int systemError = 0;  // errno, when failure is System
+};
+
+// Reads the regular file at `path`, of at most `largest` bytes, to its end.
+// The open does not wait, so a FIFO without a writer is refused instead of
+// hanging the caller; a file that grows past `largest` while it is read is
+// refused too.
+RegularFile readRegularFile(FileSystem& fileSystem, const char* path, std::size_t largest);
+
 enum class FileMode { Input, Output };
 
 class FileChannel {
@@ -78,7 +92,6 @@ private:
     bool checkChannel(int channel, State wanted);
     bool openForReading(const std::string& path);
     bool openForWriting(const std::string& path);
-    int readWholeFile(int fd, std::string& contents);
     bool writeBytes(std::string_view bytes);
     void discardOutput();
     int errorFromErrno(int error, FileMode mode) const;
