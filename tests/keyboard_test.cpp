@@ -150,6 +150,17 @@ TEST(Keyboard, ReadKeyGivesTwoCharactersWaitKeyOne)
     EXPECT_EQ(waits, 0);  // a read that finds no key costs no time
 }
 
+// A blocking wait for a key ends the program with exit code 0.
+void expectTheWaitEndsTheProgram(Keyboard& keyboard)
+{
+    try {
+        keyboard.waitKey();
+        FAIL() << "the wait did not end the program";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 0);
+    }
+}
+
 TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)
 {
     platform::HeadlessHost host;
@@ -157,12 +168,7 @@ TEST(Keyboard, AQuitRequestReadsAsEscAndEndsABlockingWait)
     bool handled = false;
     keyboard.setQuitHandler([&handled] { handled = true; });
     EXPECT_EQ(keyboard.readKey(), "\x1B");
-    try {
-        keyboard.waitKey();
-        FAIL() << "the wait did not end the program";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.exitCode, 0);
-    }
+    expectTheWaitEndsTheProgram(keyboard);
     EXPECT_TRUE(handled);
 }
 
@@ -174,12 +180,7 @@ TEST(Keyboard, AQuitRequestGoesBeforeKeysTypedAhead)
     keyboard.setQuitHandler([&handled] { ++handled; });
     host.requestQuit();
     EXPECT_EQ(keyboard.readKey(), "\x1B");
-    try {
-        keyboard.waitKey();
-        FAIL() << "the wait did not end the program";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.exitCode, 0);
-    }
+    expectTheWaitEndsTheProgram(keyboard);
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(host.keysTaken(), 0u);
 }

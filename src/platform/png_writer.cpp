@@ -20,6 +20,32 @@ bool fail(std::string* error, std::string text)
     return false;
 }
 
+// The frame's pixels as 8-bit red, green and blue bytes, row by row.
+std::vector<std::uint8_t> rgbBytesOf(const screen::Frame& frame, std::size_t pixelCount)
+{
+    std::vector<std::uint32_t> argb(pixelCount);
+    convertToArgb(frame, argb);
+    std::vector<std::uint8_t> rgb(pixelCount * 3);
+    for (std::size_t i = 0; i < pixelCount; ++i) {
+        rgb[i * 3 + 0] = static_cast<std::uint8_t>(argb[i] >> 16);
+        rgb[i * 3 + 1] = static_cast<std::uint8_t>(argb[i] >> 8);
+        rgb[i * 3 + 2] = static_cast<std::uint8_t>(argb[i]);
+    }
+    return rgb;
+}
+
+// Moves the written temporary file over `path`; on failure removes it.
+bool putInPlace(const std::filesystem::path& temporary, const std::filesystem::path& path, std::string* error)
+{
+    std::error_code renameError;
+    std::filesystem::rename(temporary, path, renameError);
+    if (!renameError)
+        return true;
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return fail(error, "cannot write " + path.string() + ": " + renameError.message());
+}
+
 }  // namespace
 
 bool writePng(const screen::Frame& frame, const std::filesystem::path& path, std::string* error)
@@ -30,14 +56,7 @@ bool writePng(const screen::Frame& frame, const std::filesystem::path& path, std
     if (frame.pixels.size() < pixelCount)
         return fail(error, "cannot write " + path.string() + ": the frame is missing pixels");
 
-    std::vector<std::uint32_t> argb(pixelCount);
-    convertToArgb(frame, argb);
-    std::vector<std::uint8_t> rgb(pixelCount * 3);
-    for (std::size_t i = 0; i < pixelCount; ++i) {
-        rgb[i * 3 + 0] = static_cast<std::uint8_t>(argb[i] >> 16);
-        rgb[i * 3 + 1] = static_cast<std::uint8_t>(argb[i] >> 8);
-        rgb[i * 3 + 2] = static_cast<std::uint8_t>(argb[i]);
-    }
+    const std::vector<std::uint8_t> rgb = rgbBytesOf(frame, pixelCount);
 
     // libpng's simplified interface reports errors through `image.message`
     // instead of jumping out of this function.
@@ -61,14 +80,7 @@ bool writePng(const screen::Frame& frame, const std::filesystem::path& path, std
         std::filesystem::remove(temporary, ignored);
         return fail(error, "cannot write " + path.string() + ": " + reason);
     }
-    std::error_code renameError;
-    std::filesystem::rename(temporary, path, renameError);
-    if (renameError) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return fail(error, "cannot write " + path.string() + ": " + renameError.message());
-    }
-    return true;
+    return putInPlace(temporary, path, error);
 }
 
 }  // namespace xword::platform

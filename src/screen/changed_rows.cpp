@@ -20,6 +20,24 @@ void ChangedRows::markAll()
     any_ = true;
 }
 
+namespace {
+
+// The smallest rectangle that holds all of `rectangles`, on a screen of the
+// given size.
+FrameRect boundingRectangle(const std::vector<FrameRect>& rectangles, int widthPx, int heightPx)
+{
+    int x0 = widthPx, y0 = heightPx, x1 = 0, y1 = 0;
+    for (const FrameRect& rectangle : rectangles) {
+        x0 = std::min(x0, rectangle.xPx);
+        y0 = std::min(y0, rectangle.yPx);
+        x1 = std::max(x1, rectangle.xPx + rectangle.widthPx);
+        y1 = std::max(y1, rectangle.yPx + rectangle.heightPx);
+    }
+    return FrameRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 std::span<const FrameRect> ChangedRows::take()
 {
     rectangles_.clear();
@@ -57,16 +75,8 @@ std::span<const FrameRect> ChangedRows::take()
     }
     close(heightPx_);
 
-    if (rectangles_.size() > kMostRectangles) {
-        int x0 = widthPx_, y0 = heightPx_, x1 = 0, y1 = 0;
-        for (const FrameRect& rectangle : rectangles_) {
-            x0 = std::min(x0, rectangle.xPx);
-            y0 = std::min(y0, rectangle.yPx);
-            x1 = std::max(x1, rectangle.xPx + rectangle.widthPx);
-            y1 = std::max(y1, rectangle.yPx + rectangle.heightPx);
-        }
-        rectangles_.assign(1, FrameRect{x0, y0, x1 - x0, y1 - y0});
-    }
+    if (rectangles_.size() > kMostRectangles)
+        rectangles_.assign(1, boundingRectangle(rectangles_, widthPx_, heightPx_));
     return rectangles_;
 }
 
