@@ -17,7 +17,7 @@ var xwordPage = (function () {
   'use strict';
 
   var status = {
-    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostKeys: [], shown: null, store: 'opening',
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostInputs: [], shown: null, store: 'opening',
     tab: '',
   };
   window.xword = status;
@@ -60,7 +60,7 @@ var xwordPage = (function () {
 
   // The character of the last key the game took, lower case; '' for none.
   function lastCharacter() {
-    var last = status.hostKeys[status.hostKeys.length - 1];
+    var last = status.hostInputs[status.hostInputs.length - 1];
     return last && last.code === 'Character' ? String.fromCharCode(last.character).toLowerCase() : '';
   }
 
@@ -264,8 +264,8 @@ var xwordPage = (function () {
       keypadCodes.add(code);
     },
 
-    noteHostKey: function (code, character, shift) {
-      status.hostKeys.push({ code: code, character: character, shift: shift });
+    noteHostInput: function (code, character, shift) {
+      status.hostInputs.push({ code: code, character: character, shift: shift });
     },
 
     // Gives keys and presses to the game, or to no one while another tab

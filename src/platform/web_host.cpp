@@ -64,15 +64,15 @@ EM_JS(void, xwordPublish, (int keysTaken, int waiting, int ended), {
     xwordPage.publish(keysTaken, waiting !== 0, ended !== 0);
 });
 
-// Tells the page's tests which host key the game was handed.
-EM_JS(void, xwordNoteHostKey, (const char* code, int character, int shift), {
-    xwordPage.noteHostKey(UTF8ToString(code), character, shift !== 0);
+// Tells the page's tests which host input the game was handed.
+EM_JS(void, xwordNoteHostInput, (const char* code, int character, int shift), {
+    xwordPage.noteHostInput(UTF8ToString(code), character, shift !== 0);
 });
 
 int gKeysTaken = 0;
 
-// The names of the host keys, as the page's tests read them.
-const char* hostKeyName(screen::HostInputCode code)
+// The names of the host inputs, as the page's tests read them.
+const char* hostInputName(screen::HostInputCode code)
 {
     using enum screen::HostInputCode;
     static constexpr std::array<const char*, 48> kNames = {
@@ -156,7 +156,7 @@ std::optional<screen::HostInput> WebHost::takeInput()
                 screen::framePixelAt(point[0], point[1], boxSize[0], boxSize[1], frameWidthPx_, frameHeightPx_);
             if (!pixel)
                 continue;
-            xwordNoteHostKey("PointerPress", 0, 0);
+            xwordNoteHostInput("PointerPress", 0, 0);
             xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
             return screen::HostInput{.code = screen::HostInputCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y};
         }
@@ -167,10 +167,10 @@ std::optional<screen::HostInput> WebHost::takeInput()
                                 .alt = (modifiers & 4) != 0,
                                 .meta = (modifiers & 8) != 0,
                                 .altGraph = (modifiers & 16) != 0};
-        if (std::optional<screen::HostInput> hostKey = webKey(event)) {
-            xwordNoteHostKey(hostKeyName(hostKey->code), hostKey->character, hostKey->shift ? 1 : 0);
+        if (std::optional<screen::HostInput> hostInput = webKey(event)) {
+            xwordNoteHostInput(hostInputName(hostInput->code), hostInput->character, hostInput->shift ? 1 : 0);
             xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
-            return hostKey;
+            return hostInput;
         }
     }
     return std::nullopt;

@@ -1,5 +1,5 @@
 // What each class of key gives the game: the host key the page hands over
-// (window.xword.hostKeys), whether the page keeps the key from the browser,
+// (window.xword.hostInputs), whether the page keeps the key from the browser,
 // and what the game then shows, against the headless runner typing the
 // same keys. The keypad is read by its position, so the game's own emulated
 // Num Lock (off at start, toggled by NumLock) decides arrow or digit.
@@ -105,13 +105,13 @@ test('each key class gives the game its host key, the keypad under the game\'s N
                 continue;
             ++count;
             await untilWaitingAfter(page, count);
-            const hostKeys = await page.evaluate(() => window.xword.hostKeys);
-            if (hostKeys.length !== count) {
-                problems.push(`${row.press}: ${hostKeys.length} host keys after ${count} taken: ` +
-                    JSON.stringify(hostKeys.slice(-3)));
+            const hostInputs = await page.evaluate(() => window.xword.hostInputs);
+            if (hostInputs.length !== count) {
+                problems.push(`${row.press}: ${hostInputs.length} host keys after ${count} taken: ` +
+                    JSON.stringify(hostInputs.slice(-3)));
                 break;
             }
-            const got = hostKeys[count - 1];
+            const got = hostInputs[count - 1];
             const gotKey = { code: got.code, character: got.code === 'Character' ? got.character : 0, shift: got.shift };
             if (JSON.stringify(gotKey) !== JSON.stringify(row.gives))
                 problems.push(`${row.press}: gave ${JSON.stringify(got)}, not ${JSON.stringify(row.gives)}`);
@@ -154,9 +154,9 @@ test('AltGr+ß on a German layout shows the solution; Ctrl+Alt without AltGr giv
             'AltGr+ß not prevented');
         await untilWaitingAfter(page, 2);
         await expectScreen(page, 'altgr-solution', run.screens[2]);
-        const hostKeys = await page.evaluate(() => window.xword.hostKeys);
-        assert.deepEqual(hostKeys.map((key) => key.code), ['Enter', 'Character']);
-        assert.equal(hostKeys[1].character, '\\'.charCodeAt(0));
+        const hostInputs = await page.evaluate(() => window.xword.hostInputs);
+        assert.deepEqual(hostInputs.map((key) => key.code), ['Enter', 'Character']);
+        assert.equal(hostInputs[1].character, '\\'.charCodeAt(0));
     } finally {
         await browser.close();
     }

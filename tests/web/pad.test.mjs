@@ -119,7 +119,7 @@ test('fast presses of two fingers are taken in the order they land', async () =>
         await page.touchscreen.tap(...Object.values(await centreOf(page, padKeyOf('SPACE'))));
         await untilWaitingAfter(page, 1);
         await twoFingerBurst(page, burst.map(padKeyOf));
-        const taken = () => page.evaluate(() => window.xword.hostKeys.slice(1).map((key) =>
+        const taken = () => page.evaluate(() => window.xword.hostInputs.slice(1).map((key) =>
             (key.code === 'Character' ? String.fromCharCode(key.character) : key.code)));
         await untilWaitingAfter(page, 1 + burst.length);
         await expectScreen(page, 'burst-after', run.screens[1 + burst.length]);
