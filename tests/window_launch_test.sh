@@ -4,7 +4,10 @@
 # screen without a window manager the window opens at its final size,
 # centred; under a file-size limit a save fails as a full disk does (the
 # game is not killed, it plays on, leaves with Esc N and ends with 0, and it
-# leaves no file behind).
+# leaves no file behind); the game ends with its window still up, for the
+# desktop to take it down with the process (a window the game took down
+# itself could be gone before a wake-up SDL sent it over a second connection
+# reaches the X server, and the error coming back ends the game with 1).
 #
 # Usage: window_launch_test.sh XWORD11 [XWORD11_HEADLESS]
 set -euo pipefail
@@ -71,6 +74,30 @@ kill -TERM "$game_pid"
 wait "$game_pid" || fail "the game ended with $? on SIGTERM"
 game_pid=
 echo "window: 1280x960 at (60, 45)"
+
+# --- The end with the window still up: under strace, which records every X
+# request the game writes, the game's window is mapped (MapWindow, opcode 8,
+# two words, its id) and never destroyed (DestroyWindow, opcode 4) by the
+# game; a quit from the desktop ends it with 0.
+strace -f -qq -e trace=writev,sendmsg -e signal=none -xx -s 1000000 -o "$work/strace.log" \
+    "$game" --save-dir "$work/saves" 2>"$work/game.err" </dev/null &
+strace_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
+[[ -n $window ]] || fail "no window appeared under strace: $(cat "$work/game.err")"
+game_pid=$(pgrep -P "$strace_pid" -x xword11) || fail "the game under strace has no process"
+sleep 0.5
+kill -TERM "$game_pid"
+code=0
+wait "$strace_pid" || code=$?
+game_pid=
+[[ $code -eq 0 ]] || fail "under strace the game ended with $code on SIGTERM"
+id=$(printf '%08x' "$window")
+id_bytes="\\\\x${id:6:2}\\\\x${id:4:2}\\\\x${id:2:2}\\\\x${id:0:2}"
+grep -Eq "\\\\x08\\\\x[0-9a-f]{2}\\\\x02\\\\x00$id_bytes" "$work/strace.log" ||
+    fail "strace saw no MapWindow of the window $id: the requests are not where this test looks"
+! grep -Eq "\\\\x04\\\\x[0-9a-f]{2}\\\\x02\\\\x00$id_bytes" "$work/strace.log" ||
+    fail "the game destroyed its window $id itself before it ended"
+echo "end: exit code 0, the window $id mapped and left for the desktop to take down"
 
 # --- A save under a file-size limit of 100 bytes (the save has 133).
 mkdir "$work/limited"

@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "flow/run.hpp"
@@ -69,24 +71,24 @@ std::optional<int> answerWithoutGame(const xword::platform::Launch& launch,
     return std::nullopt;
 }
 
-// Plays the game in a window, from the save folder; the last screen stays
-// until a key. Returns the exit code.
-int playInWindow(const xword::platform::Launch& launch, const xword::platform::SaveLocation& location)
+// Opens the game's window; nothing, with the reason said on standard error,
+// when there is no display to open it on.
+std::unique_ptr<xword::platform::SdlHost> openWindow(const xword::platform::Launch& launch)
 {
-    // The game reads and writes its save in its current directory.
-    const xword::platform::SaveFolder folder = xword::platform::enterSaveFolder(location);
-    if (folder.error != 0)
-        std::fprintf(stderr, "xword11: %s\n", folder.problem.c_str());
-    xword::platform::RefusingFileSystem unusableFolder(folder.error);
-
     using xword::platform::WindowStart;
     xword::platform::SdlHostResult opened =
         xword::platform::createSdlHost(launch.fullScreen ? WindowStart::FullScreen : WindowStart::Window);
-    if (!opened.host) {
+    if (!opened.host)
         std::fprintf(stderr, "xword11: %s\n", opened.error.c_str());
-        return 1;
-    }
-    xword::platform::SdlHost& host = *opened.host;
+    return std::move(opened.host);
+}
+
+// Plays the game in the window, in the save folder entered (or with saves
+// that fail, when it could not be); the last screen stays until a key.
+// Returns the exit code.
+int playInWindow(xword::platform::SdlHost& host, const xword::platform::SaveFolder& folder)
+{
+    xword::platform::RefusingFileSystem unusableFolder(folder.error);
     // The game's keyboard status byte starts from the keyboard's own locks,
     // which the window passes on as it gains the keyboard focus.
     xword::flow::RunOptions options;
@@ -111,11 +113,19 @@ int main(int argc, char** argv)
     const xword::platform::SaveLocation location = saveLocation(launch);
     if (const std::optional<int> answered = answerWithoutGame(launch, location))
         return *answered;
-    const int exitCode = playInWindow(launch, location);
-    // The desktop takes the window down with the process. Taken down first,
-    // it can be gone before a wake-up SDL sent it over a second connection
-    // reaches the X server, and the error that comes back on closing that
-    // connection ends the program with 1.
+    // The game reads and writes its save in its current directory.
+    const xword::platform::SaveFolder folder = xword::platform::enterSaveFolder(location);
+    if (folder.error != 0)
+        std::fprintf(stderr, "xword11: %s\n", folder.problem.c_str());
+    const std::unique_ptr<xword::platform::SdlHost> host = openWindow(launch);
+    if (!host)
+        return 1;
+    const int exitCode = playInWindow(*host, folder);
+    // The window stays up until the process ends, and the desktop takes it
+    // down with the process: taken down first, it could be gone before a
+    // wake-up SDL sent it over a second connection reaches the X server, and
+    // the error that comes back on closing that connection would end the
+    // program with 1.
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }
