@@ -15,6 +15,9 @@
 
 namespace xword::flow {
 
+// The saved game's file, in the folder the game runs in.
+inline constexpr std::string_view kSaveFileName = "xword11.sav";
+
 struct SaveRecord {
     // Each cell's character, "" for character 255 and for the cells past the
     // end of a short record.

@@ -26,8 +26,6 @@ namespace {
 using screen::kSamePlace;
 using screen::TextSegment;
 
-constexpr std::string_view kSaveFileName = "xword11.sav";
-
 constexpr int kColumn = 54;
 constexpr int kAsIs = screen::kDefaultColour;
 constexpr int kYellow = screen::kYellow;

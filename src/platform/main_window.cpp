@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "flow/run.hpp"
+#include "flow/save_record.hpp"
 #include "platform/command_line.hpp"
 #include "platform/save_folder.hpp"
 #include "platform/sdl_host.hpp"
@@ -43,7 +44,7 @@ xword::platform::SaveLocation saveLocation(const xword::platform::Launch& launch
     std::error_code error;
     return xword::platform::chooseSaveLocation({
         .saveDirectoryOption = launch.saveDirectory,
-        .saveInCurrentDirectory = std::filesystem::exists(std::filesystem::symlink_status("xword11.sav", error)),
+        .saveInCurrentDirectory = std::filesystem::exists(std::filesystem::symlink_status(xword::flow::kSaveFileName, error)),
         .xdgDataHome = environment("XDG_DATA_HOME"),
         .home = environment("HOME"),
     });
@@ -65,7 +66,7 @@ std::optional<int> answerWithoutGame(const xword::platform::Launch& launch,
     if (launch.action == LaunchAction::Help) {
         const std::filesystem::path save = location.directory == "." ? std::filesystem::current_path() : location.directory;
         std::printf("%s\nThe saved game goes to %s\n", xword::platform::usageText().c_str(),
-                    (save / "xword11.sav").c_str());
+                    (save / xword::flow::kSaveFileName).c_str());
         return 0;
     }
     return std::nullopt;

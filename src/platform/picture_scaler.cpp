@@ -229,7 +229,6 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
     for (int y = outY0; y < outY1; ++y) {
         std::uint8_t* row = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
                             static_cast<std::ptrdiff_t>(area_.xPx) * output.bytesPerPixel;
-        const auto rowTap = [&](int i) { return rowTaps_.taps[static_cast<std::size_t>(i)]; };
         const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
         const int rowEnd = rowTaps_.start[static_cast<std::size_t>(y) + 1];
         for (int x = outX0; x < outX1; ++x) {
@@ -237,7 +236,7 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
             const int columnBegin = columnTaps_.start[static_cast<std::size_t>(x)];
             const int columnEnd = columnTaps_.start[static_cast<std::size_t>(x) + 1];
             for (int r = rowBegin; r < rowEnd; ++r) {
-                const ScaleTap vertical = rowTap(r);
+                const ScaleTap vertical = rowTaps_.taps[static_cast<std::size_t>(r)];
                 const std::uint8_t* source = frame.pixels.data() + static_cast<std::ptrdiff_t>(vertical.source) * frame.widthPx;
                 for (int c = columnBegin; c < columnEnd; ++c) {
                     const ScaleTap horizontal = columnTaps_.taps[static_cast<std::size_t>(c)];

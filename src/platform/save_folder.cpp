@@ -1,6 +1,6 @@
 #include "platform/save_folder.hpp"
 
-#include <climits>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <system_error>
@@ -10,7 +10,9 @@ namespace xword::platform {
 
 namespace {
 
-constexpr std::string_view kTemporaryPrefix = "xword11.sav.tmp-";
+// The game's save file, whose temporary files are cleared (the game's own
+// floor, which names it, stands above this library).
+constexpr std::string_view kSaveFileName = "xword11.sav";
 
 // The folder cannot be used: the game plays, and its saves fail.
 SaveFolder unusable(const std::filesystem::path& directory, int error)
@@ -28,15 +30,15 @@ bool allDigits(std::string_view text)
 // A run of decimal digits as a positive number that fits a pid_t.
 std::optional<pid_t> positiveNumber(std::string_view digits)
 {
-    if (!allDigits(digits) || digits.size() > 10)
+    if (!allDigits(digits))
         return std::nullopt;
-    long long value = 0;
-    for (const char digit : digits)
-        value = value * 10 + (digit - '0');
-    if (value <= 0 || value > INT_MAX)
+    pid_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || end != digits.data() + digits.size() || value <= 0)
         return std::nullopt;
-    return static_cast<pid_t>(value);
+    return value;
 }
+
 
 // True while the process runs on this machine, under whichever user.
 bool processRuns(pid_t pid)
@@ -48,9 +50,10 @@ bool processRuns(pid_t pid)
 
 std::optional<pid_t> temporarySaveWriter(std::string_view name)
 {
-    if (!name.starts_with(kTemporaryPrefix))
+    static const std::string prefix = std::string(kSaveFileName) + std::string(screen::kTemporaryNameMark);
+    if (!name.starts_with(prefix))
         return std::nullopt;
-    name.remove_prefix(kTemporaryPrefix.size());
+    name.remove_prefix(prefix.size());
     const std::size_t dash = name.find('-');
     if (dash == std::string_view::npos || !allDigits(name.substr(dash + 1)))
         return std::nullopt;

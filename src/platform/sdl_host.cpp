@@ -104,8 +104,7 @@ bool SdlHost::quitRequested()
     return input_.quitRequested();
 }
 
-// A press is no key here either, nor are the lock states: they are dropped
-// as they come.
+// A window no frame has shown yet is shown first, with the last frame.
 void SdlHost::keepLastScreenUntilKey()
 {
     if (!window_.shown() && picture_.hasFrame())

@@ -158,7 +158,7 @@ bool FileChannel::openForWriting(const std::string& path)
 {
     static std::mt19937 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
+        const std::string candidate = path + std::string(kTemporaryNameMark) + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
         const int fd = fs_->open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;

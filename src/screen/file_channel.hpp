@@ -56,6 +56,10 @@ struct RegularFile {
 // refused too.
 RegularFile readRegularFile(FileSystem& fileSystem, const char* path, std::size_t largest);
 
+// What stands between a file's name and the writer's process id in the name
+// of the temporary file written in its place: NAME.tmp-PID-N.
+inline constexpr std::string_view kTemporaryNameMark = ".tmp-";
+
 enum class FileMode { Input, Output };
 
 class FileChannel {

@@ -19,7 +19,7 @@ public:
     {
     }
 
-    // The next line without its line end; empty past the end of the bytes.
+    // The next line without its line end; nothing past the end of the bytes.
     std::optional<std::string> readLine();
     // The next number, or the error number: input past end of file, or an
     // overflow for a field outside the 16-bit range.
