@@ -14,14 +14,14 @@
 // The page is read from build/web/page and served on a free loopback port;
 // Chromium is found on PATH or named by CHROMIUM.
 
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { servePage } from '../tools/page-server.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(path.join(repo, 'tests/web/package.json'));
@@ -46,33 +46,6 @@ function findChromium() {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-    return new Promise((resolve) => {
-        const server = net.createServer();
-        server.listen(0, '127.0.0.1', () => {
-            const { port } = server.address();
-            server.close(() => resolve(port));
-        });
-    });
-}
-
-async function serve() {
-    const port = await freePort();
-    const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', pageDir, String(port)],
-        { stdio: 'ignore' });
-    const url = `http://127.0.0.1:${port}/index.html`;
-    for (let i = 0; i < 100; ++i) {
-        try {
-            if ((await fetch(url)).ok)
-                return { url, stop: () => server.kill() };
-        } catch {
-            await sleep(100);
-        }
-    }
-    server.kill();
-    throw new Error('the web server did not start');
-}
 
 // A browser on a fresh profile; the time of the first putImageData is noted.
 async function open(url) {
@@ -249,7 +222,7 @@ row('sw.js + manifest.webmanifest size (plain / gzip -9)',
     `${kb(offlineFiles.reduce((sum, data) => sum + zlib.gzipSync(data, { level: 9 }).length, 0))}`,
     '< 15 KB with the key pad and clue text');
 
-const server = await serve();
+const server = await servePage(pageDir);
 try {
     const firstFrames = [];
     for (let i = 0; i < 5; ++i) {
