@@ -21,6 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { chromiumArgs as args, findChromium } from '../tests/web/harness.mjs';
 import { servePage } from '../tools/page-server.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -29,20 +30,6 @@ const { chromium } = require('playwright-core');
 
 const pageDir = path.join(repo, 'build/web/page');
 const runner = path.join(path.resolve(process.argv[2] || path.join(repo, 'build/gcc')), 'xword11-headless');
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-
-function findChromium() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
-    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            if (fs.existsSync(path.join(dir, name)))
-                return path.join(dir, name);
-        }
-    }
-    throw new Error('no Chromium on PATH (or name it in CHROMIUM)');
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
