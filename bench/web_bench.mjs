@@ -34,20 +34,26 @@ const runner = path.join(path.resolve(process.argv[2] || path.join(repo, 'build/
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// A browser on a fresh profile; the time of the first putImageData is noted.
+// Runs in the page before its own scripts: notes the times of the first and
+// of the last frame drawn (putImageData) and of the last press.
+function noteFrames() {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
+        window.__lastFrameMs = performance.now();
+        if (window.__firstFrameMs === undefined)
+            window.__firstFrameMs = window.__lastFrameMs;
+        return put.apply(this, rest);
+    };
+    window.addEventListener('pointerdown', (event) => { window.__pressMs = event.timeStamp; }, true);
+}
+
+// A browser on a fresh profile, its frames noted.
 async function open(url) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-bench-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: findChromium(), headless: true, args, viewport: { width: 1280, height: 960 },
     });
-    await context.addInitScript(() => {
-        const put = CanvasRenderingContext2D.prototype.putImageData;
-        CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
-            if (window.__firstFrameMs === undefined)
-                window.__firstFrameMs = performance.now();
-            return put.apply(this, rest);
-        };
-    });
+    await context.addInitScript(noteFrames);
     const page = context.pages()[0] || (await context.newPage());
     await page.goto(url);
     await page.waitForFunction(() => window.__firstFrameMs !== undefined, null, { timeout: 20000 });
@@ -62,22 +68,12 @@ async function open(url) {
 }
 
 // A phone: a fresh context at 390x844, 3x, touch, its CPU throttled 4x
-// from before the page loads; the time of every frame drawn is noted, and
-// of every press of the pad.
+// from before the page loads, its frames and presses noted.
 async function openPhone(browser, url) {
     const context = await browser.newContext({
         viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
     });
-    await context.addInitScript(() => {
-        const put = CanvasRenderingContext2D.prototype.putImageData;
-        CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
-            window.__lastFrameMs = performance.now();
-            if (window.__firstFrameMs === undefined)
-                window.__firstFrameMs = window.__lastFrameMs;
-            return put.apply(this, rest);
-        };
-        window.addEventListener('pointerdown', (event) => { window.__pressMs = event.timeStamp; }, true);
-    });
+    await context.addInitScript(noteFrames);
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
