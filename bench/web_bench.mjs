@@ -14,14 +14,15 @@
 // The page is read from build/web/page and served on a free loopback port;
 // Chromium is found on PATH or named by CHROMIUM.
 
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { chromiumArgs as args, findChromium } from '../tests/web/harness.mjs';
+import { servePage } from '../tools/page-server.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(path.join(repo, 'tests/web/package.json'));
@@ -29,65 +30,30 @@ const { chromium } = require('playwright-core');
 
 const pageDir = path.join(repo, 'build/web/page');
 const runner = path.join(path.resolve(process.argv[2] || path.join(repo, 'build/gcc')), 'xword11-headless');
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-
-function findChromium() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
-    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            if (fs.existsSync(path.join(dir, name)))
-                return path.join(dir, name);
-        }
-    }
-    throw new Error('no Chromium on PATH (or name it in CHROMIUM)');
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function freePort() {
-    return new Promise((resolve) => {
-        const server = net.createServer();
-        server.listen(0, '127.0.0.1', () => {
-            const { port } = server.address();
-            server.close(() => resolve(port));
-        });
-    });
+// Runs in the page before its own scripts: notes the times of the first and
+// of the last frame drawn (putImageData) and of the last press.
+function noteFrames() {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
+        window.__lastFrameMs = performance.now();
+        if (window.__firstFrameMs === undefined)
+            window.__firstFrameMs = window.__lastFrameMs;
+        return put.apply(this, rest);
+    };
+    window.addEventListener('pointerdown', (event) => { window.__pressMs = event.timeStamp; }, true);
 }
 
-async function serve() {
-    const port = await freePort();
-    const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', pageDir, String(port)],
-        { stdio: 'ignore' });
-    const url = `http://127.0.0.1:${port}/index.html`;
-    for (let i = 0; i < 100; ++i) {
-        try {
-            if ((await fetch(url)).ok)
-                return { url, stop: () => server.kill() };
-        } catch {
-            await sleep(100);
-        }
-    }
-    server.kill();
-    throw new Error('the web server did not start');
-}
-
-// A browser on a fresh profile; the time of the first putImageData is noted.
+// A browser on a fresh profile, its frames noted.
 async function open(url) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-bench-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: findChromium(), headless: true, args, viewport: { width: 1280, height: 960 },
     });
-    await context.addInitScript(() => {
-        const put = CanvasRenderingContext2D.prototype.putImageData;
-        CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
-            if (window.__firstFrameMs === undefined)
-                window.__firstFrameMs = performance.now();
-            return put.apply(this, rest);
-        };
-    });
+    await context.addInitScript(noteFrames);
     const page = context.pages()[0] || (await context.newPage());
     await page.goto(url);
     await page.waitForFunction(() => window.__firstFrameMs !== undefined, null, { timeout: 20000 });
@@ -102,22 +68,12 @@ async function open(url) {
 }
 
 // A phone: a fresh context at 390x844, 3x, touch, its CPU throttled 4x
-// from before the page loads; the time of every frame drawn is noted, and
-// of every press of the pad.
+// from before the page loads, its frames and presses noted.
 async function openPhone(browser, url) {
     const context = await browser.newContext({
         viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
     });
-    await context.addInitScript(() => {
-        const put = CanvasRenderingContext2D.prototype.putImageData;
-        CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
-            window.__lastFrameMs = performance.now();
-            if (window.__firstFrameMs === undefined)
-                window.__firstFrameMs = window.__lastFrameMs;
-            return put.apply(this, rest);
-        };
-        window.addEventListener('pointerdown', (event) => { window.__pressMs = event.timeStamp; }, true);
-    });
+    await context.addInitScript(noteFrames);
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
@@ -249,7 +205,7 @@ row('sw.js + manifest.webmanifest size (plain / gzip -9)',
     `${kb(offlineFiles.reduce((sum, data) => sum + zlib.gzipSync(data, { level: 9 }).length, 0))}`,
     '< 15 KB with the key pad and clue text');
 
-const server = await serve();
+const server = await servePage(pageDir);
 try {
     const firstFrames = [];
     for (let i = 0; i < 5; ++i) {

@@ -6,37 +6,25 @@
 // free loopback port; Chromium is found on PATH or named by CHROMIUM, and
 // playwright-core comes from tests/web (npm ci there).
 
-import { spawn } from 'node:child_process';
-import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { chromiumArgs, findChromium } from '../tests/web/harness.mjs';
+import { servePage } from './page-server.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const output = path.resolve(process.argv[2] || path.join(repo, 'docs/phone.png'));
 
-const port = await new Promise((resolve) => {
-    const server = net.createServer();
-    server.listen(0, '127.0.0.1', () => {
-        const { port: free } = server.address();
-        server.close(() => resolve(free));
-    });
-});
-const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory',
-    path.join(repo, 'build/web/page'), String(port)], { stdio: 'ignore' });
+const server = await servePage(path.join(repo, 'build/web/page'));
 const browser = await chromium.launch({
     executablePath: findChromium(), headless: true,
     args: chromiumArgs,
 });
 try {
-    const url = `http://127.0.0.1:${port}/index.html`;
-    for (let i = 0; i < 100 && !(await fetch(url).then((r) => r.ok, () => false)); ++i)
-        await new Promise((resolve) => setTimeout(resolve, 100));
     const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
         isMobile: true, hasTouch: true });
     const page = await context.newPage();
-    await page.goto(url);
+    await page.goto(server.url);
     await page.waitForFunction(() => window.xword && window.xword.ready);
     const keys = [' ', 'o', 'ArrowRight', 'd', 'ArrowRight', 'o', 'ArrowRight', 'r', 'ArrowLeft', 'ArrowLeft'];
     for (let i = 0; i < keys.length; ++i) {
@@ -50,5 +38,5 @@ try {
     console.log(`wrote ${output}`);
 } finally {
     await browser.close();
-    server.kill();
+    server.stop();
 }

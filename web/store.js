@@ -317,8 +317,6 @@ var xwordStore = (function () {
     // steps under way have ended.
     stop: function () {
       lose('stopped', null);
-      state = 'stopped';
-      window.xword.store = state;
       if (pending === 0)
         return Promise.resolve();
       return new Promise(function (resolve) {

@@ -1,5 +1,7 @@
 #include "platform/shown_json.hpp"
 
+#include <string_view>
+
 namespace xword::platform {
 
 namespace {
@@ -45,8 +47,7 @@ void appendClue(std::string& out, std::string_view name, const screen::ShownClue
     out += '}';
 }
 
-}  // namespace
-
+// The name of a scene in the JSON text.
 std::string_view sceneName(screen::Scene scene)
 {
     using enum screen::Scene;
@@ -62,6 +63,8 @@ std::string_view sceneName(screen::Scene scene)
     }
     return "title";
 }
+
+}  // namespace
 
 std::string shownJson(const screen::ShownGame& shown)
 {

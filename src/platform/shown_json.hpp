@@ -12,13 +12,10 @@
 // for an empty square; "square" is -1 when the cursor is not in the word.
 
 #include <string>
-#include <string_view>
 
 #include "screen/shown.hpp"
 
 namespace xword::platform {
-
-std::string_view sceneName(screen::Scene scene);
 
 // The account as one JSON object.
 std::string shownJson(const screen::ShownGame& shown);
