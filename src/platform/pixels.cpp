@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "screen/palette.hpp"
+#include "screen/units.hpp"
 
 namespace xword::platform {
 
@@ -57,6 +58,14 @@ screen::FrameRect wholeOf(const screen::Frame& frame)
 }
 
 }  // namespace
+
+bool isShowable(const screen::Frame& frame)
+{
+    if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > screen::kScreenWidthPx ||
+        frame.heightPx > screen::kScreenHeightPx)
+        return false;
+    return frame.pixels.size() >= static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
+}
 
 void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out)
 {

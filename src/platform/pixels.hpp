@@ -9,6 +9,10 @@
 
 namespace xword::platform {
 
+// True for a frame a host can show: of a size within the screen's 640x480,
+// with a colour index for each of its pixels.
+bool isShowable(const screen::Frame& frame);
+
 // Writes one 0xFFRRGGBB value per pixel of `frame`, row by row, from the
 // 16-colour palette; only the low four bits of an index count. `out` holds
 // at least widthPx * heightPx values.

@@ -97,11 +97,7 @@ WebHost::WebHost()
 
 void WebHost::present(const screen::Frame& frame)
 {
-    if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > screen::kScreenWidthPx ||
-        frame.heightPx > screen::kScreenHeightPx)
-        return;
-    const auto count = static_cast<std::size_t>(frame.widthPx) * static_cast<std::size_t>(frame.heightPx);
-    if (frame.pixels.size() < count)
+    if (!isShowable(frame))
         return;
     drawFrame(frame);
     if (frame.shown)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/pixels.hpp"
 #include "screen/palette.hpp"
 
 namespace xword::platform {
@@ -17,9 +18,7 @@ WindowPicture::~WindowPicture() = default;
 
 bool WindowPicture::keep(const screen::Frame& frame)
 {
-    if (frame.widthPx <= 0 || frame.heightPx <= 0 || frame.widthPx > screen::kScreenWidthPx ||
-        frame.heightPx > screen::kScreenHeightPx ||
-        frame.pixels.size() < static_cast<std::size_t>(frame.widthPx * frame.heightPx))
+    if (!isShowable(frame))
         return false;
     if (frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_) {
         frameWidthPx_ = frame.widthPx;
