@@ -56,9 +56,7 @@ done
 mkdir "$work/game"
 (cd "$work/game" && exec "$game" --fullscreen) 2>"$work/game.err" </dev/null &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) ||
-    fail "no window titled '$title' became viewable"
-[[ -n $window ]] || fail "no window titled '$title' became viewable"
+find_game_window || fail "no window titled '$title' became viewable"
 
 # Waits for the window to take size $1 (WIDTHxHEIGHT), then for it to show
 # screen $2.
@@ -124,9 +122,7 @@ expect_maximised() {
 
 (cd "$work/game" && exec "$game") 2>"$work/game.err" </dev/null &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) ||
-    fail "no window titled '$title' became viewable"
-[[ -n $window ]] || fail "no window titled '$title' became viewable"
+find_game_window || fail "no window titled '$title' became viewable"
 expect_maximised not 1280x960
 xdotool windowfocus --sync "$window"
 xdotool key Return

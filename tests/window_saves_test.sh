@@ -25,8 +25,7 @@ set -m
 
 # Waits for the game's window; sets window.
 find_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
-    [[ -n $window ]] || fail "no window titled '$title' appeared"
+    find_game_window || fail "no window titled '$title' appeared"
     xdotool windowfocus --sync "$window"
 }
 

@@ -35,6 +35,13 @@ fail() {
     exit 1
 }
 
+# Waits up to 20 s for a viewable window of the game's title and sets
+# window; false when none comes.
+find_game_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
+    [[ -n $window ]]
+}
+
 # Waits up to $1 seconds for the game to end and checks its exit code is 0.
 expect_exit_zero() {
     local deadline=$((SECONDS + $1))
