@@ -106,16 +106,18 @@ maximised() {
     [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }
 
-# Waits for the window to be maximised (or not, with "not"), at the size $2.
+# Waits for the window to be maximised ("yes") or not ("not"), at the size $2.
 expect_maximised() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + 10)) state
     for (( ; ; )); do
         # shellcheck disable=SC2034  # getwindowgeometry sets all six
         local X Y SCREEN WINDOW
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        if [[ $1 == yes ]] && maximised && [[ ${WIDTH}x$HEIGHT == "$2" ]]; then return 0; fi
-        if [[ $1 == not ]] && ! maximised && [[ ${WIDTH}x$HEIGHT == "$2" ]]; then return 0; fi
-        ((SECONDS < deadline)) || fail "the window is ${WIDTH}x$HEIGHT, $(xprop -id "$window" _NET_WM_STATE),"             "not $1 maximised at $2"
+        state=not
+        if maximised; then state=yes; fi
+        if [[ $state == "$1" && ${WIDTH}x$HEIGHT == "$2" ]]; then return 0; fi
+        ((SECONDS < deadline)) ||
+            fail "the window is ${WIDTH}x$HEIGHT, $(xprop -id "$window" _NET_WM_STATE), not $1 maximised at $2"
         sleep 0.1
     done
 }
