@@ -10,10 +10,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    clueBoxesOf, expectScreen, openContext, padKeyOf, runnerScreens, untilScreen, untilWaitingAfter,
+    clueBoxesOf, expectScreen, openContext, padKeyOf, reloadPage, runnerScreens, untilScreen, untilWaitingAfter,
 } from './harness.mjs';
 
-export const shapes = [
+const shapes = [
     { name: 'phone-portrait', options: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
     { name: 'phone-landscape', options: { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
     { name: 'tablet', options: { viewport: { width: 820, height: 1180 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
@@ -148,8 +148,7 @@ for (const shape of shapes) {
             await press(page, touch, padKeyOf('a'));
             await untilScreen(page, `${shape.name}-restart`, first.screens[0]);
 
-            await page.reload();
-            await page.waitForFunction(() => window.xword && window.xword.ready);
+            await reloadPage(page);
             await untilScreen(page, `${shape.name}-reloaded`, second.screens[0]);
             if (!touch)
                 await press(page, false, '#keys-toggle');
