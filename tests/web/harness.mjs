@@ -301,6 +301,24 @@ export async function pressKeys(page, names, first = 0) {
     }
 }
 
+// Where screen pixel (x, y) of 640x480 stands on the page, through the
+// canvas's box (also given).
+export async function pagePointOf(page, x, y) {
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    return { x: box.left + ((x + 0.5) * box.width) / 640, y: box.top + ((y + 0.5) * box.height) / 480, box };
+}
+
+// The centre of the element `selector` on the page.
+export async function centreOf(page, selector) {
+    const box = await page.locator(selector).boundingBox();
+    if (!box)
+        throw new Error(`${selector} is not on the page`);
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
 // Reloads the page and waits until its game has started.
 export async function reloadPage(page) {
     await page.reload();

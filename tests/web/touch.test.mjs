@@ -10,7 +10,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    clueBoxesOf, expectScreen, openContext, padKeyOf, reloadPage, runnerScreens, untilScreen, untilWaitingAfter,
+    centreOf, clueBoxesOf, expectScreen, openContext, padKeyOf, pagePointOf, reloadPage, runnerScreens, untilScreen,
+    untilWaitingAfter,
 } from './harness.mjs';
 
 const shapes = [
@@ -44,30 +45,24 @@ const lettersAfter = {
     5: { across: 'O _ _ _', down: '_ _ _' },
 };
 
-async function press(page, touch, selector) {
-    const box = await page.locator(selector).boundingBox();
-    assert.ok(box, `${selector} is not on the page`);
-    const x = box.x + box.width / 2, y = box.y + box.height / 2;
+// A tap, or a click, on this point of the page.
+async function pressAt(page, touch, { x, y }) {
     if (touch)
         await page.touchscreen.tap(x, y);
     else
         await page.mouse.click(x, y);
 }
 
-// A tap on screen pixel (x, y) of the picture.
-async function pressPicture(page, touch, x, y) {
-    const box = await page.locator('#screen').boundingBox();
-    const px = box.x + ((x + 0.5) * box.width) / 640, py = box.y + ((y + 0.5) * box.height) / 480;
-    if (touch)
-        await page.touchscreen.tap(px, py);
-    else
-        await page.mouse.click(px, py);
+async function press(page, touch, selector) {
+    await pressAt(page, touch, await centreOf(page, selector));
 }
 
+// A press of a key of the pad, or of screen pixel (x, y) of the picture
+// for CLICK:x,y.
 async function pressStep(page, touch, name) {
     const click = /^CLICK:(\d+),(\d+)$/.exec(name);
     if (click)
-        await pressPicture(page, touch, Number(click[1]), Number(click[2]));
+        await pressAt(page, touch, await pagePointOf(page, Number(click[1]), Number(click[2])));
     else
         await press(page, touch, padKeyOf(name));
 }
