@@ -89,12 +89,7 @@ expect_at 1280x960 board
 
 # Esc, no saving, past the closing screens, and a key to close the window.
 leave_game() {
-    local key
-    for key in Escape n Return Return Return; do
-        kill -0 "$game_pid" 2>/dev/null || break
-        xdotool key "$key"
-        sleep 0.5
-    done
+    type_keys 0.5 Escape n Return Return Return
     expect_exit_zero 10
 }
 leave_game

@@ -107,11 +107,7 @@ xdotool windowfocus --sync "$window"
 xdotool key Return
 sleep 2
 # After "Save Failed" a key gives the board back; Esc N leaves.
-for key in a Escape y Return Escape n Return Return; do
-    kill -0 "$game_pid" 2>/dev/null || break
-    xdotool key "$key"
-    sleep 0.7
-done
+type_keys 0.7 a Escape y Return Escape n Return Return
 deadline=$((SECONDS + 10))
 while kill -0 "$game_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game under the limit did not end"
