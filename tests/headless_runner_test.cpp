@@ -202,8 +202,8 @@ TEST(HeadlessRunner, FailingSavesShowWhatAnyFailedSaveShows)
         kRunner, {"--dir", "failing", "--failing-saves", "--keys", "ENTER C b ESC Y ENTER ENTER"}, directory.path());
     ASSERT_EQ(again.exitCode, 0) << again.standardError;
     EXPECT_EQ(xword::testing::readBytes(directory.path() / "failing" / xword::testing::kSaveFile), saved);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path() / "failing"),
-                            std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(xword::testing::entriesOf(directory.path() / "failing"),
+              std::vector<std::string>{xword::testing::kSaveFile});
 }
 
 TEST(HeadlessRunner, SaysWhichSnapshotCouldNotBeWritten)

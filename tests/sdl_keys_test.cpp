@@ -8,23 +8,14 @@
 
 #include "platform/sdl_keys.hpp"
 #include "support/host_keys.hpp"
+#include "support/sdl_events.hpp"
 
 namespace {
 
 using xword::platform::SdlKeyTranslator;
+using xword::testing::blankEvent;
 using xword::testing::describe;
-
-SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, Uint16 modifiers, Uint8 repeat)
-{
-    SDL_Event event;
-    std::memset(&event, 0, sizeof event);
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.mod = modifiers;
-    return event;
-}
+using xword::testing::keyEvent;
 
 SDL_Event down(SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE)
 {
@@ -51,9 +42,7 @@ SDL_Event letter(SDL_Scancode scancode, SDL_Keycode letterOnKey, Uint16 modifier
 
 SDL_Event text(const char* utf8)
 {
-    SDL_Event event;
-    std::memset(&event, 0, sizeof event);
-    event.type = SDL_TEXTINPUT;
+    SDL_Event event = blankEvent(SDL_TEXTINPUT);
     std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
     return event;
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "puzzle/moves.hpp"
-#include "support/arrow_paths.hpp"
 #include "support/faulty_file_system.hpp"
 #include "support/observed_game.hpp"
 #include "support/process.hpp"
@@ -66,21 +65,19 @@ public:
 
     int run() { return observed.run(); }
 
+    // The scene on display as each key was taken.
+    std::vector<Scene> scenesBeforeKeys() const
+    {
+        std::vector<Scene> scenes;
+        for (const Told& told : beforeKey)
+            scenes.push_back(told.scene);
+        return scenes;
+    }
+
     testing::ObservedGame observed;
     std::optional<Told> last;
     std::vector<Told> beforeKey;
 };
-
-// The script of arrow keys from one cell to another.
-std::string arrowsBetween(int from, int to)
-{
-    std::string keys;
-    for (const puzzle::Heading heading : testing::headingsBetween(from, to)) {
-        constexpr const char* kNames[] = {"UP", "DOWN", "LEFT", "RIGHT"};
-        keys += std::string(" ") + kNames[static_cast<int>(heading)];
-    }
-    return keys;
-}
 
 // A clue line as the box prints it: the number right-aligned in two
 // columns, the text in a field of 32.
@@ -101,7 +98,7 @@ TEST(ShownGame, TheClueBoxesAreTheOnesOnTheScreenAtEveryCell)
     // Every cell in turn, from cell 1 to cell 125, by the arrow keys.
     std::string script = "ENTER";
     for (int cell = 1; cell < puzzle::kCellCount; ++cell)
-        script += arrowsBetween(cell, cell + 1);
+        script += " " + testing::joined(testing::arrowsFromTo(cell, cell + 1));
     ToldRun run(script + " ESC N ENTER");
     ASSERT_EQ(run.run(), 0);
 
@@ -203,10 +200,7 @@ TEST_F(ShownScenes, EachScreenIsNamed)
         SCOPED_TRACE(c.name);
         ToldRun run(c.script);
         ASSERT_EQ(run.run(), 0);
-        std::vector<Scene> scenes;
-        for (const Told& told : run.beforeKey)
-            scenes.push_back(told.scene);
-        EXPECT_EQ(scenes, c.beforeEachKey);
+        EXPECT_EQ(run.scenesBeforeKeys(), c.beforeEachKey);
         ASSERT_TRUE(run.last);
         EXPECT_EQ(run.last->scene, c.last);
     }
@@ -218,11 +212,8 @@ TEST_F(ShownScenes, AFailedSaveIsNamed)
     ToldRun run("ENTER ESC Y ENTER ESC N ENTER");
     run.observed.pc.files.setFileSystem(faulty);
     ASSERT_EQ(run.run(), 0);
-    std::vector<Scene> scenes;
-    for (const Told& told : run.beforeKey)
-        scenes.push_back(told.scene);
     // After the notice and a key, the board again.
-    EXPECT_EQ(scenes, (std::vector<Scene>{Scene::Title, Scene::Board, Scene::SavePrompt, Scene::SaveFailed,
+    EXPECT_EQ(run.scenesBeforeKeys(), (std::vector<Scene>{Scene::Title, Scene::Board, Scene::SavePrompt, Scene::SaveFailed,
                                           Scene::Board, Scene::SavePrompt, Scene::Closing}));
 }
 

@@ -56,9 +56,7 @@ done
 mkdir "$work/game"
 (cd "$work/game" && exec "$game" --fullscreen) 2>"$work/game.err" </dev/null &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) ||
-    fail "no window titled '$title' became viewable"
-[[ -n $window ]] || fail "no window titled '$title' became viewable"
+find_game_window || fail "no window titled '$title' became viewable"
 
 # Waits for the window to take size $1 (WIDTHxHEIGHT), then for it to show
 # screen $2.
@@ -91,12 +89,7 @@ expect_at 1280x960 board
 
 # Esc, no saving, past the closing screens, and a key to close the window.
 leave_game() {
-    local key
-    for key in Escape n Return Return Return; do
-        kill -0 "$game_pid" 2>/dev/null || break
-        xdotool key "$key"
-        sleep 0.5
-    done
+    type_keys 0.5 Escape n Return Return Return
     expect_exit_zero 10
 }
 leave_game
@@ -108,25 +101,25 @@ maximised() {
     [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }
 
-# Waits for the window to be maximised (or not, with "not"), at the size $2.
+# Waits for the window to be maximised ("yes") or not ("not"), at the size $2.
 expect_maximised() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + 10)) state
     for (( ; ; )); do
         # shellcheck disable=SC2034  # getwindowgeometry sets all six
         local X Y SCREEN WINDOW
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        if [[ $1 == yes ]] && maximised && [[ ${WIDTH}x$HEIGHT == "$2" ]]; then return 0; fi
-        if [[ $1 == not ]] && ! maximised && [[ ${WIDTH}x$HEIGHT == "$2" ]]; then return 0; fi
-        ((SECONDS < deadline)) || fail "the window is ${WIDTH}x$HEIGHT, $(xprop -id "$window" _NET_WM_STATE),"             "not $1 maximised at $2"
+        state=not
+        if maximised; then state=yes; fi
+        if [[ $state == "$1" && ${WIDTH}x$HEIGHT == "$2" ]]; then return 0; fi
+        ((SECONDS < deadline)) ||
+            fail "the window is ${WIDTH}x$HEIGHT, $(xprop -id "$window" _NET_WM_STATE), not $1 maximised at $2"
         sleep 0.1
     done
 }
 
 (cd "$work/game" && exec "$game") 2>"$work/game.err" </dev/null &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) ||
-    fail "no window titled '$title' became viewable"
-[[ -n $window ]] || fail "no window titled '$title' became viewable"
+find_game_window || fail "no window titled '$title' became viewable"
 expect_maximised not 1280x960
 xdotool windowfocus --sync "$window"
 xdotool key Return

@@ -7,26 +7,18 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/window_input.hpp"
 #include "support/host_keys.hpp"
+#include "support/sdl_events.hpp"
 
 namespace xword::platform {
 namespace {
 
 using screen::HostInput;
-using screen::HostInputCode;
-
-SDL_Event blankEvent(Uint32 type)
-{
-    SDL_Event event;
-    std::memset(&event, 0, sizeof event);
-    event.type = type;
-    return event;
-}
+using testing::blankEvent;
 
 SDL_Event windowEvent(Uint8 what)
 {
@@ -56,27 +48,16 @@ SDL_Event tap(float xFraction, float yFraction)
 
 SDL_Event keyDown(SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0)
 {
-    SDL_Event event = blankEvent(SDL_KEYDOWN);
-    event.key.state = SDL_PRESSED;
-    event.key.repeat = repeat;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.mod = modifiers;
-    return event;
+    return testing::keyEvent(SDL_KEYDOWN, scancode, modifiers, repeat);
 }
 
-// The inputs queued, written out; lock states as "Locks(num,caps)".
+// The inputs queued, written out.
 std::string takeAll(WindowInput& input)
 {
-    std::string text;
-    while (const std::optional<HostInput> taken = input.take()) {
-        if (!text.empty())
-            text += ' ';
-        if (taken->code == HostInputCode::LockStates)
-            text += std::string("Locks(") + (taken->numLock ? "on" : "off") + "," + (taken->capsLock ? "on" : "off") + ")";
-        else
-            text += testing::describe(*taken);
-    }
-    return text;
+    std::vector<HostInput> inputs;
+    while (const std::optional<HostInput> taken = input.take())
+        inputs.push_back(*taken);
+    return testing::describe(inputs);
 }
 
 // A window of 1000x600 whose surface has as many pixels: the 4:3 picture is

@@ -60,8 +60,7 @@ set -m
 start_game() {
     "$game" "$@" 2>"$work/game.err" </dev/null &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
-    [[ -n $window ]] || fail "no window titled '$title' appeared: $(cat "$work/game.err")"
+    find_game_window || fail "no window titled '$title' appeared: $(cat "$work/game.err")"
 }
 
 start_game --save-dir "$work/saves"
@@ -82,8 +81,7 @@ echo "window: 1280x960 at (60, 45)"
 strace -f -qq -e trace=writev,sendmsg -e signal=none -xx -s 1000000 -o "$work/strace.log" \
     "$game" --save-dir "$work/saves" 2>"$work/game.err" </dev/null &
 strace_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
-[[ -n $window ]] || fail "no window appeared under strace: $(cat "$work/game.err")"
+find_game_window || fail "no window appeared under strace: $(cat "$work/game.err")"
 game_pid=$(pgrep -P "$strace_pid" -x xword11) || fail "the game under strace has no process"
 sleep 0.5
 kill -TERM "$game_pid"
@@ -103,18 +101,13 @@ echo "end: exit code 0, the window $id mapped and left for the desktop to take d
 mkdir "$work/limited"
 prlimit --fsize=100:100 "$game" --save-dir "$work/limited" 2>"$work/game.err" </dev/null &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
-[[ -n $window ]] || fail "no window under the limit: $(cat "$work/game.err")"
+find_game_window || fail "no window under the limit: $(cat "$work/game.err")"
 xdotool windowfocus --sync "$window"
 # The title takes its key at the end of a blink cycle; the rest answer at once.
 xdotool key Return
 sleep 2
 # After "Save Failed" a key gives the board back; Esc N leaves.
-for key in a Escape y Return Escape n Return Return; do
-    kill -0 "$game_pid" 2>/dev/null || break
-    xdotool key "$key"
-    sleep 0.7
-done
+type_keys 0.7 a Escape y Return Escape n Return Return
 deadline=$((SECONDS + 10))
 while kill -0 "$game_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game under the limit did not end"

@@ -25,20 +25,8 @@ set -m
 
 # Waits for the game's window; sets window.
 find_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
-    [[ -n $window ]] || fail "no window titled '$title' appeared"
+    find_game_window || fail "no window titled '$title' appeared"
     xdotool windowfocus --sync "$window"
-}
-
-# Types keys at the window, a little apart; the first one after a pause, as
-# the title page takes its key at the end of a blink cycle.
-type_keys() {
-    local key
-    for key in "$@"; do
-        kill -0 "$game_pid" 2>/dev/null || return 0
-        xdotool key "$key"
-        sleep 0.7
-    done
 }
 
 # A save with A in cell 1, Z in cell 125 and the cursor on cell 37.
@@ -60,7 +48,7 @@ game_pid=$!
 find_window
 sleep 1
 # Continue, Q over the cursor's cell 37, Esc, Y, past the closing screens.
-type_keys Return c q Escape y Return Return
+type_keys 0.7 Return c q Escape y Return Return
 expect_exit_zero 10
 save=$(od -An -c "$XDG_DATA_HOME/xword11/xword11.sav" | tr -d ' \n')
 [[ $save == A*Q*Z* && $(sed -n 2p "$XDG_DATA_HOME/xword11/xword11.sav" | tr -d ' \r') == 37 ]] ||
@@ -98,13 +86,13 @@ setxkbmap -layout de || fail "the German keyboard layout cannot be set"
 game_pid=$!
 find_window
 sleep 1
-type_keys Return dead_grave shift+z
+type_keys 0.7 Return dead_grave shift+z
 expect_screen 0003
-type_keys Escape y
+type_keys 0.7 Escape y
 expect_screen 0005
-type_keys Return
+type_keys 0.7 Return
 expect_screen 0006
-type_keys Escape n Return Return
+type_keys 0.7 Escape n Return Return
 expect_exit_zero 10
 [[ $(wc -l <"$work/game.err") -eq 1 ]] || fail "standard error is not one line"
 grep -q "cannot keep the saved game in $data_home/xword11: $cause" "$work/game.err" ||

@@ -92,9 +92,7 @@ window_run() {
     mkdir "$work/game"
     (cd "$work/game" && exec "$game") 2>"$work/game.err" </dev/null &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) ||
-        fail "at $scale no window titled '$title' became viewable"
-    [[ -n $window ]] || fail "at $scale no window titled '$title' became viewable"
+    find_game_window || fail "at $scale no window titled '$title' became viewable"
     # shellcheck disable=SC2034  # getwindowgeometry sets all six
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -2,9 +2,9 @@
 # What the scripts that run the game in a window on a virtual X server of
 # their own share: a work folder (removed at the end, with the game killed
 # if it still runs and the server stopped), the game's data folder inside
-# it, the window's title, fail, and a wait for the game's end with exit
-# code 0. Source this file; set game_pid to the game's process while it
-# runs.
+# it, the window's title, fail, a wait for the game's window, keys typed
+# at it, and a wait for the game's end with exit code 0. Source this file;
+# set game_pid to the game's process while it runs.
 # shellcheck source=private-xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/private-xvfb.sh"
 
@@ -33,6 +33,25 @@ fail() {
         cat "$work/game.err" >&2
     fi
     exit 1
+}
+
+# Waits up to 20 s for a viewable window of the game's title and sets
+# window; false when none comes.
+find_game_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1) || true
+    [[ -n $window ]]
+}
+
+# Types the keys $2... at the window with the focus, $1 seconds apart, as
+# long as the game runs.
+type_keys() {
+    local pause=$1 key
+    shift
+    for key in "$@"; do
+        kill -0 "$game_pid" 2>/dev/null || return 0
+        xdotool key "$key"
+        sleep "$pause"
+    done
 }
 
 # Waits up to $1 seconds for the game to end and checks its exit code is 0.

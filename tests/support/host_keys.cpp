@@ -25,6 +25,8 @@ std::string describe(const screen::HostInput& key)
     std::string text;
     if (key.code == screen::HostInputCode::PointerPress) {
         text = "PointerPress(" + std::to_string(key.xPx) + "," + std::to_string(key.yPx) + ")";
+    } else if (key.code == screen::HostInputCode::LockStates) {
+        text = std::string("Locks(") + (key.numLock ? "on" : "off") + "," + (key.capsLock ? "on" : "off") + ")";
     } else if (key.code != screen::HostInputCode::Character) {
         const auto index = static_cast<std::size_t>(key.code);
         text = index < kCodeNames.size() ? std::string(kCodeNames[index]) : "code " + std::to_string(index);

@@ -29,7 +29,8 @@ inline screen::HostInput pointerPress(int xPx, int yPx)
     return press;
 }
 
-// "Up", "F11", "'a'", "'A'+shift", "char 130", ...
+// "Up", "F11", "'a'", "'A'+shift", "char 130", "PointerPress(10,20)",
+// "Locks(on,off)" (Num Lock, Caps Lock), ...
 std::string describe(const screen::HostInput& key);
 
 // The keys in order, separated by spaces.

@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openContext, untilWaitingAfter } from './harness.mjs';
+import { centreOf, openContext, untilWaitingAfter } from './harness.mjs';
 
 async function accessibilityTree(page) {
     const cdp = await page.context().newCDPSession(page);
@@ -43,8 +43,8 @@ test('the accessibility tree holds the canvas\'s label, the live region and the 
         for (const name of ['A', 'M', 'Z', 'Space', 'Up', 'Down', 'Left', 'Right', 'Solution', 'Esc', 'Keys'])
             assert.ok(buttons.has(name), `no button named ${name}: ${[...buttons].join(', ')}`);
 
-        const box = await page.locator('#pad button[data-key="a"]').boundingBox();
-        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        const key = await centreOf(page, '#pad button[data-key="a"]');
+        await page.touchscreen.tap(key.x, key.y);
         await untilWaitingAfter(page, 1);
         tree = await accessibilityTree(page);
         assert.ok(tree.some((node) => node.role === 'image' && node.name === 'The board, row 1, column 3'),

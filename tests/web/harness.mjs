@@ -102,6 +102,27 @@ function pageProbe() {
     };
 }
 
+// Waits until the page's game has started.
+export async function untilReady(page) {
+    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+}
+
+// The page at `url` in the context's first tab (a new one when it has none),
+// the page probe and `initScripts` run in every page before its own scripts,
+// with the errors the page throws; with `ready`, once its game has started.
+async function loadPage(context, url, initScripts, ready) {
+    await context.addInitScript(pageProbe);
+    for (const script of initScripts)
+        await context.addInitScript(script);
+    const page = context.pages()[0] || (await context.newPage());
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(url);
+    if (ready)
+        await untilReady(page);
+    return { page, errors };
+}
+
 // A browser with a fresh profile of its own (kept across reloads), on the
 // page; `initScripts` run in every page before its own scripts, and with
 // `ready` false the page's game need not start.
@@ -113,15 +134,7 @@ export async function openPage(url = pageUrl, { initScripts = [], ready = true }
         args: chromiumArgs,
         viewport: { width: 1280, height: 960 },
     });
-    await context.addInitScript(pageProbe);
-    for (const script of initScripts)
-        await context.addInitScript(script);
-    const page = context.pages()[0] || (await context.newPage());
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(String(error)));
-    await page.goto(url);
-    if (ready)
-        await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+    const { page, errors } = await loadPage(context, url, initScripts, ready);
     return {
         page,
         context,
@@ -264,11 +277,7 @@ for (const letter of 'abcdefghijklmnopqrstuvwxyz') {
 export async function playAndCompare(page, names, run, { first = 0, label = 'screen' } = {}) {
     for (let i = 0; i < names.length; ++i) {
         const n = first + i + 1;
-        const pageKey = pageKeyOf[names[i]];
-        if (!pageKey)
-            throw new Error(`no page key for the runner's ${names[i]}`);
-        await page.keyboard.press(pageKey);
-        await untilWaitingAfter(page, n);
+        await pressKeys(page, [names[i]], n - 1);
         const next = run.screens[n];
         const tag = `${label}-${String(n + 1).padStart(4, '0')}-after-${names[i]}`;
         if (next) {
@@ -292,10 +301,28 @@ export async function pressKeys(page, names, first = 0) {
     }
 }
 
+// Where screen pixel (x, y) of 640x480 stands on the page, through the
+// canvas's box (also given).
+export async function pagePointOf(page, x, y) {
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    return { x: box.left + ((x + 0.5) * box.width) / 640, y: box.top + ((y + 0.5) * box.height) / 480, box };
+}
+
+// The centre of the element `selector` on the page.
+export async function centreOf(page, selector) {
+    const box = await page.locator(selector).boundingBox();
+    if (!box)
+        throw new Error(`${selector} is not on the page`);
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
 // Reloads the page and waits until its game has started.
 export async function reloadPage(page) {
     await page.reload();
-    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+    await untilReady(page);
 }
 
 // The page's text lines that are shown, by id (hidden ones left out).
@@ -315,14 +342,7 @@ export const shownNotices = (page) =>
 export async function openContext(contextOptions, url = pageUrl, initScript = null) {
     const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: chromiumArgs });
     const context = await browser.newContext(contextOptions);
-    await context.addInitScript(pageProbe);
-    if (initScript)
-        await context.addInitScript(initScript);
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(String(error)));
-    await page.goto(url);
-    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
+    const { page, errors } = await loadPage(context, url, initScript ? [initScript] : [], true);
     return { browser, context, page, errors, close: () => browser.close() };
 }
 

@@ -13,8 +13,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
 import {
-    expectScreen, openPage, pageKeyOf, pageUrl, playAndCompare, runnerScreens, stepTimeoutMs, untilScreen,
-    untilWaitingAfter, webDir,
+    expectScreen, openPage, pageUrl, playAndCompare, pressKeys, reloadPage, runnerScreens, stepTimeoutMs, untilReady,
+    untilScreen, webDir,
 } from './harness.mjs';
 
 // Waits until the page's service worker controls it: by then the worker has
@@ -22,15 +22,6 @@ import {
 async function untilControlled(page) {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
         { timeout: stepTimeoutMs, polling: 20 });
-}
-
-async function untilReady(page) {
-    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
-}
-
-async function reloadAndWait(page) {
-    await page.reload();
-    await untilReady(page);
 }
 
 // The names of the page's origin's caches.
@@ -78,7 +69,7 @@ test('after one visit the page opens and plays with no network', async () => {
         const { page } = browser;
         await untilControlled(page);
         await page.context().setOffline(true);
-        await reloadAndWait(page);
+        await reloadPage(page);
         await untilScreen(page, 'offline-0001-title', run.screens[0]);
         await playAndCompare(page, ['ENTER', 'o'], run, { label: 'offline' });
         // The folder, as an installed page opens it, and a query string.
@@ -133,16 +124,13 @@ test('a new build replaces the old files and cache on its next visits, and the s
         // A game saved in the first build.
         await untilScreen(page, 'update-0001-title', saved.screens[0]);
         const names = saving.split(' ');
-        for (const [i, name] of names.entries()) {
-            await page.keyboard.press(pageKeyOf[name]);
-            await untilWaitingAfter(page, i + 1);
-        }
+        await pressKeys(page, names);
         await expectScreen(page, 'update-after-save', saved.screens[names.length]);
 
         nextBuild(path.join(root, 'page'));
         // The next visit is still served the old files, and brings the new
         // build's worker, which replaces the old cache.
-        await reloadAndWait(page);
+        await reloadPage(page);
         assert.equal(await page.title(), title, 'the first visit after the update comes from the cache');
         const newNames = await untilCaches(page, (all) => !all.includes(oldName) &&
             all.some((name) => name.includes(scope) && name.endsWith('-next')), 'the new build did not replace the old cache');
@@ -150,7 +138,7 @@ test('a new build replaces the old files and cache on its next visits, and the s
             'the other page\'s cache stays');
 
         // The visit after it gets the new files, and the save is offered.
-        await reloadAndWait(page);
+        await reloadPage(page);
         assert.equal(await page.title(), `${title} (next)`, 'the new build\'s page');
         await untilScreen(page, 'update-reload-0001-title', resumed.screens[0]);
         await playAndCompare(page, ['ENTER', 'C'], resumed, { label: 'update-reload' });

@@ -7,7 +7,9 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { expectScreen, openContext, padKeyOf, runnerScreens, untilScreen, untilWaitingAfter } from './harness.mjs';
+import {
+    centreOf, expectScreen, openContext, padKeyOf, runnerScreens, untilScreen, untilWaitingAfter,
+} from './harness.mjs';
 
 const phone = (width, height) => ({ viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
 
@@ -88,13 +90,9 @@ test('the notice of a browser that keeps no store covers neither the pad nor the
 // Touch points through the browser's own touch input: each finger lands
 // while the one before is still down.
 async function twoFingerBurst(page, selectors) {
-    const centre = async (selector) => {
-        const box = await page.locator(selector).boundingBox();
-        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-    };
     const points = [];
     for (const selector of selectors)
-        points.push(await centre(selector));
+        points.push(await centreOf(page, selector));
     const cdp = await page.context().newCDPSession(page);
     let down = [];
     for (let i = 0; i < points.length; ++i) {
@@ -128,11 +126,6 @@ test('fast presses of two fingers are taken in the order they land', async () =>
         await session.close();
     }
 });
-
-async function centreOf(page, selector) {
-    const box = await page.locator(selector).boundingBox();
-    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-}
 
 test('taps and double taps neither scroll nor zoom the page, take the focus nor select', async () => {
     const session = await openContext(phone(390, 844));

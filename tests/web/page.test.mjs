@@ -5,19 +5,15 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { chromiumArgs, findChromium, pageUrl, stepTimeoutMs } from './harness.mjs';
+import { openContext, stepTimeoutMs } from './harness.mjs';
 
+// Runs `body` on the page in a browser context of these options.
 async function withPage(contextOptions, body) {
-    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: chromiumArgs });
+    const session = await openContext(contextOptions);
     try {
-        const context = await browser.newContext(contextOptions);
-        const page = await context.newPage();
-        await page.goto(pageUrl);
-        await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
-        await body(page);
+        await body(session.page);
     } finally {
-        await browser.close();
+        await session.close();
     }
 }
 

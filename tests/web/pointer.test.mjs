@@ -6,17 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { expectScreen, openPage, runnerScreens, untilScreen, untilWaitingAfter } from './harness.mjs';
-
-// Where screen pixel (x, y) of 640x480 stands on the page, through the
-// canvas's box.
-async function pagePointOf(page, x, y) {
-    const box = await page.evaluate(() => {
-        const r = document.getElementById('screen').getBoundingClientRect();
-        return { left: r.left, top: r.top, width: r.width, height: r.height };
-    });
-    return { x: box.left + ((x + 0.5) * box.width) / 640, y: box.top + ((y + 0.5) * box.height) / 480, box };
-}
+import { expectScreen, openPage, pagePointOf, runnerScreens, untilScreen, untilWaitingAfter } from './harness.mjs';
 
 // Each step: a click on a screen pixel (taken by the game as one entry), a
 // key, or a click beside the picture (none).

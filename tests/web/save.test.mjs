@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    openPage, pageWithoutFsyncUrl, playAndCompare, runnerScreens, untilScreen, untilWaitingAfter, pageKeyOf,
+    openPage, pageKeyOf, pageWithoutFsyncUrl, playAndCompare, pressKeys, reloadPage, runnerScreens, untilScreen,
 } from './harness.mjs';
 
 const saving = 'ENTER o RIGHT D RIGHT x ESC Y';
@@ -17,14 +17,10 @@ const resuming = 'ENTER C LEFT ESC N ENTER';
 async function saveAndReload(page, saved) {
     await untilScreen(page, 'save-0001-title', saved.screens[0]);
     const names = saving.split(' ');
-    for (const [i, name] of names.entries()) {
-        await page.keyboard.press(pageKeyOf[name]);
-        if (i + 1 < names.length)
-            await untilWaitingAfter(page, i + 1);
-    }
+    await pressKeys(page, names.slice(0, -1));
+    await page.keyboard.press(pageKeyOf[names.at(-1)]);
     await page.waitForFunction((n) => window.xword.keysTaken >= n, names.length, { timeout: 20000, polling: 1 });
-    await page.reload();
-    await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: 20000 });
+    await reloadPage(page);
     assert.equal(await page.evaluate(() => window.xword.keysTaken), 0, 'keys counted from the reload');
 }
 

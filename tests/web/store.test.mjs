@@ -12,8 +12,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    expectScreen, openPage, pageKeyOf, pageUrl, pressKeys, reloadPage, runnerScreens, shownNotices, untilScreen,
-    untilWaitingAfter,
+    expectScreen, openPage, pageKeyOf, pageUrl, pressKeys, reloadPage, runnerScreens, shownNotices, untilReady,
+    untilScreen,
 } from './harness.mjs';
 
 // Runs in the page before its own scripts: the fault named in
@@ -140,12 +140,10 @@ for (const c of cases) {
                 await setFault(page, c.fault);
             if (c.breakStore)
                 await c.breakStore(page, cdp);
-            await page.keyboard.press(pageKeyOf.Y);
-            await untilWaitingAfter(page, y + 1);
+            await pressKeys(page, ['Y'], y);
             await expectScreen(page, 'store-save-failed', failed.screens[y + 1]);
             // No freeze: the game takes the next key.
-            await page.keyboard.press(pageKeyOf.ENTER);
-            await untilWaitingAfter(page, y + 2);
+            await pressKeys(page, ['ENTER'], y + 1);
             await expectScreen(page, 'store-after-save-failed', failed.screens[y + 2]);
             if (c.atStart || c.gone) {
                 const notices = await shownNotices(page);
@@ -227,7 +225,7 @@ test('a save cut short by closing the page leaves no temporary file after the ne
         assert.deepEqual(left.map((key) => key.replace(/tmp-.*/, 'tmp-')),
             ['/xword11/xword11.sav', '/xword11/xword11.sav.tmp-'], 'what the closed page left in the store');
         await next.goto(pageUrl);
-        await next.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: 20000 });
+        await untilReady(next);
         assert.deepEqual(await storedKeys(next), ['/xword11/xword11.sav'], 'the store after the next start');
         await untilScreen(next, 'interrupted-title', after.screens[0]);
         await pressKeys(next, ['ENTER']);

@@ -7,7 +7,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    expectScreen, openPage, pageUrl, pressKeys, reloadPage, runnerScreens, shownNotices, stepTimeoutMs, untilScreen,
+    expectScreen, openPage, pageUrl, pressKeys, reloadPage, runnerScreens, shownNotices, stepTimeoutMs, untilReady,
+    untilScreen,
 } from './harness.mjs';
 
 const firstTab = 'ENTER o RIGHT D ESC Y ENTER';
@@ -39,7 +40,7 @@ test('a second tab offers to play here, which stops the first tab; a reload offe
         await tabB.keyboard.press('x');
         await tabB.getByRole('button', { name: 'Play here' }).focus();
         await tabB.keyboard.press('Enter');
-        await tabB.waitForFunction(() => window.xword.ready, null, { timeout: stepTimeoutMs });
+        await untilReady(tabB);
         assert.match((await shownNotices(tabA))['moved-away'] ?? '', /played in another tab/);
         assert.deepEqual(await shownNotices(tabB), {}, 'lines in the second tab');
 

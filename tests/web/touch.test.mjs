@@ -10,10 +10,11 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    clueBoxesOf, expectScreen, openContext, padKeyOf, runnerScreens, untilScreen, untilWaitingAfter,
+    centreOf, clueBoxesOf, expectScreen, openContext, padKeyOf, pagePointOf, reloadPage, runnerScreens, untilScreen,
+    untilWaitingAfter,
 } from './harness.mjs';
 
-export const shapes = [
+const shapes = [
     { name: 'phone-portrait', options: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
     { name: 'phone-landscape', options: { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
     { name: 'tablet', options: { viewport: { width: 820, height: 1180 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
@@ -44,30 +45,24 @@ const lettersAfter = {
     5: { across: 'O _ _ _', down: '_ _ _' },
 };
 
-async function press(page, touch, selector) {
-    const box = await page.locator(selector).boundingBox();
-    assert.ok(box, `${selector} is not on the page`);
-    const x = box.x + box.width / 2, y = box.y + box.height / 2;
+// A tap, or a click, on this point of the page.
+async function pressAt(page, touch, { x, y }) {
     if (touch)
         await page.touchscreen.tap(x, y);
     else
         await page.mouse.click(x, y);
 }
 
-// A tap on screen pixel (x, y) of the picture.
-async function pressPicture(page, touch, x, y) {
-    const box = await page.locator('#screen').boundingBox();
-    const px = box.x + ((x + 0.5) * box.width) / 640, py = box.y + ((y + 0.5) * box.height) / 480;
-    if (touch)
-        await page.touchscreen.tap(px, py);
-    else
-        await page.mouse.click(px, py);
+async function press(page, touch, selector) {
+    await pressAt(page, touch, await centreOf(page, selector));
 }
 
+// A press of a key of the pad, or of screen pixel (x, y) of the picture
+// for CLICK:x,y.
 async function pressStep(page, touch, name) {
     const click = /^CLICK:(\d+),(\d+)$/.exec(name);
     if (click)
-        await pressPicture(page, touch, Number(click[1]), Number(click[2]));
+        await pressAt(page, touch, await pagePointOf(page, Number(click[1]), Number(click[2])));
     else
         await press(page, touch, padKeyOf(name));
 }
@@ -148,8 +143,7 @@ for (const shape of shapes) {
             await press(page, touch, padKeyOf('a'));
             await untilScreen(page, `${shape.name}-restart`, first.screens[0]);
 
-            await page.reload();
-            await page.waitForFunction(() => window.xword && window.xword.ready);
+            await reloadPage(page);
             await untilScreen(page, `${shape.name}-reloaded`, second.screens[0]);
             if (!touch)
                 await press(page, false, '#keys-toggle');
