@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/pixels.hpp"
-#include "platform/png_writer.hpp"
+#include "platform/shared/pixels.hpp"
+#include "platform/headless/png_writer.hpp"
 
 namespace {
 

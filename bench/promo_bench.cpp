@@ -4,7 +4,7 @@
 
 #include "flow/game.hpp"
 #include "screen/pc.hpp"
-#include "platform/headless_host.hpp"
+#include "platform/headless/headless_host.hpp"
 #include "support/host_keys.hpp"
 
 namespace {

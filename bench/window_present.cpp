@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl_host.hpp"
+#include "platform/window/window_host.hpp"
 #include "support/observed_game.hpp"
 
 namespace {
@@ -72,10 +72,10 @@ RecordedRun record(const std::vector<screen::HostInput>& keys, int waitsFirst)
 }
 
 // A window of the game on the off-screen video driver, at a whole scale.
-std::unique_ptr<platform::SdlHost> openWindow(int scale, benchmark::State& state)
+std::unique_ptr<platform::WindowHost> openWindow(int scale, benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto host = std::make_unique<platform::SdlHost>();
+    auto host = std::make_unique<platform::WindowHost>();
     if (std::optional<std::string> error = host->open(platform::WindowStart::Window)) {
         state.SkipWithError(("no off-screen window: " + *error).c_str());
         return nullptr;
@@ -88,7 +88,7 @@ std::unique_ptr<platform::SdlHost> openWindow(int scale, benchmark::State& state
 void presentInTurn(benchmark::State& state, const RecordedFrame& base, const RecordedFrame& first,
                    const RecordedFrame& second)
 {
-    std::unique_ptr<platform::SdlHost> host = openWindow(static_cast<int>(state.range(0)), state);
+    std::unique_ptr<platform::WindowHost> host = openWindow(static_cast<int>(state.range(0)), state);
     if (!host)
         return;
     // Shown, and drawn whole at the window's size, with the picture the two
@@ -137,7 +137,7 @@ void windowPresentOfAWholeFrame(benchmark::State& state)
     static const RecordedRun run = record({testing::key(screen::HostInputCode::Enter)}, 1);
     const RecordedFrame& board = run.frames.at(run.framesAtEnd - 1);
     const screen::FrameRect whole{0, 0, board.widthPx, board.heightPx};
-    std::unique_ptr<platform::SdlHost> host = openWindow(static_cast<int>(state.range(0)), state);
+    std::unique_ptr<platform::WindowHost> host = openWindow(static_cast<int>(state.range(0)), state);
     if (!host)
         return;
     host->present(board.view());

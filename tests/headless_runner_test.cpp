@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "flow/run.hpp"
-#include "platform/headless_host.hpp"
-#include "platform/key_script.hpp"
+#include "platform/headless/headless_host.hpp"
+#include "platform/headless/key_script.hpp"
 #include "puzzle/geometry.hpp"
 #include "screen/palette.hpp"
 #include "support/png_reader.hpp"

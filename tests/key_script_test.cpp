@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/key_script.hpp"
+#include "platform/headless/key_script.hpp"
 #include "support/host_keys.hpp"
 
 namespace {

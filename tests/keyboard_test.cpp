@@ -4,7 +4,7 @@
 
 #include "screen/program_end.hpp"
 #include "screen/keyboard.hpp"
-#include "platform/headless_host.hpp"
+#include "platform/headless/headless_host.hpp"
 #include "support/host_keys.hpp"
 
 namespace xword::screen {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_host.hpp"
+#include "platform/headless/headless_host.hpp"
 #include "screen/last_screen.hpp"
 
 namespace xword {

@@ -7,6 +7,8 @@
 # are built on their own). XWORD_PACKAGE_DIR names a build directory of
 # tools/build-deb.sh, XWORD_DEFAULT_PACKAGE_DIR a default-configured build
 # directory whose package target was built, to check instead of building one.
+# XWORD_PACKAGE_JOBS caps the parallel jobs of each build (CTest gives the
+# test that many cores).
 set -euo pipefail
 # Checks read a command's whole output before grep -q looks at it: grep -q
 # stops at the first match, and under pipefail the writer's SIGPIPE would
@@ -32,7 +34,7 @@ if [[ -z ${XWORD_DEFAULT_PACKAGE_DIR:-} ]]; then
     # Only the tests and the benchmarks are left out, which the package does
     # not hold.
     { cmake -S "$source_dir" -B "$default_dir" -DXWORD_TESTS=OFF -DXWORD_BENCHMARKS=OFF &&
-        cmake --build "$default_dir" -j "$(nproc)" --target package; } >"$work/default.log" 2>&1 ||
+        cmake --build "$default_dir" -j "${XWORD_PACKAGE_JOBS:-$(nproc)}" --target package; } >"$work/default.log" 2>&1 ||
         { tail -30 "$work/default.log" >&2; fail "the package target of a default build failed"; }
 fi
 

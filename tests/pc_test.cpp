@@ -7,7 +7,7 @@
 #include <string>
 
 #include "screen/pc.hpp"
-#include "platform/headless_host.hpp"
+#include "platform/headless/headless_host.hpp"
 #include "support/host_keys.hpp"
 
 namespace xword::screen {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_scaler.hpp"
+#include "platform/shared/picture_scaler.hpp"
 #include "puzzle/geometry.hpp"
 #include "screen/palette.hpp"
 #include "support/observed_game.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/pixels.hpp"
+#include "platform/shared/pixels.hpp"
 
 namespace {
 

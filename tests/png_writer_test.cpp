@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/png_writer.hpp"
+#include "platform/headless/png_writer.hpp"
 #include "support/png_reader.hpp"
 #include "support/process.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/web_keys.hpp"
+#include "platform/web/web_keys.hpp"
 
 namespace xword::platform {
 namespace {

@@ -3,7 +3,8 @@
 # Usage: tools/build-deb.sh [BUILD_DIR]   (default: build/deb)
 # The package is left in BUILD_DIR as xword11_<version>_<arch>.deb.
 # XWORD_WERROR=ON makes every compiler warning an error, as the test
-# command's package build does.
+# command's package build does. XWORD_PACKAGE_JOBS caps its parallel jobs
+# (by default one a core).
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,5 +26,5 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S "$source_dir" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DXWORD_TESTS=OFF -DXWORD_BENCHMARKS=OFF -DXWORD_FUZZ=OFF -DXWORD_SANITIZE=OFF \
     -DXWORD_WERROR="${XWORD_WERROR:-OFF}"
-cmake --build "$build_dir" -j "$(nproc)" --target package
+cmake --build "$build_dir" -j "${XWORD_PACKAGE_JOBS:-$(nproc)}" --target package
 ls "$build_dir"/xword11_*.deb

@@ -1,3 +1,6 @@
+// Loaded by the page (index.html) before the game's program; called by
+// the program's page script (src/platform/web/web_host.js), no C++ file.
+//
 // The page's layout: where the picture, the clue bar and the key pad go for
 // the shape of the page, and whether the pad is shown.
 //

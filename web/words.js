@@ -1,8 +1,12 @@
+// Loaded by the page (index.html) before the game's program; called by
+// the program's page script (src/platform/web/web_host.js) with what
+// src/platform/web/web_host.cpp says each frame shows.
+//
 // The game in words: the clue lines under the picture, the canvas's label
 // and the polite live region that a screen reader speaks, all made from what
 // the game says its frame shows (never from the picture's pixels).
 //
-// `shown` is the game's account (platform/shown_json.hpp): the scene, the
+// `shown` is the game's account (src/platform/web/shown_json.hpp): the scene, the
 // cell under the cursor with its row and column from 1, and the across and
 // down clue boxes, each with its number (0 for an empty box), text, the
 // word's letters (' ' for an empty square) and the square under the cursor

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "flow/game.hpp"
-#include "platform/headless_host.hpp"
+#include "platform/headless/headless_host.hpp"
 #include "support/host_keys.hpp"
 
 namespace xword::testing {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "flow/game.hpp"
-#include "platform/headless_host.hpp"
-#include "platform/key_script.hpp"
+#include "platform/headless/headless_host.hpp"
+#include "platform/headless/key_script.hpp"
 #include "support/game_harness.hpp"
 #include "support/picture.hpp"
 

@@ -20,7 +20,7 @@
 
 #include "flow/game.hpp"
 #include "support/memory_file_system.hpp"
-#include "platform/headless_host.hpp"
+#include "platform/headless/headless_host.hpp"
 #include "support/host_keys.hpp"
 
 namespace xword::testing {

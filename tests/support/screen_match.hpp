@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_writer.hpp"
+#include "platform/headless/png_writer.hpp"
 #include "screen/display.hpp"
 #include "support/process.hpp"
 

@@ -2,7 +2,7 @@
 // its own, the page's window.xword state, the canvas's pixels, and the
 // headless runner's screens for the same keys.
 //
-// Environment (set by tests/web_chromium_test.sh):
+// Environment (set by tests/web_browser_test.sh):
 //   XWORD_PAGE_URL    the page, served over http
 //   XWORD_WEB_DIR     the built pages' folder (page/, page-without-fsync/)
 //   XWORD_HEADLESS    the headless runner (the reference screens)

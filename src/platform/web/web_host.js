@@ -1,0 +1,327 @@
+// Linked into the page's program (xword11.js) by emscripten's --pre-js;
+// called by web_host.cpp, and by web_store.js and web_tabs.js at the start.
+//
+// The page side of the game's web host: the keyboard events the game takes,
+// the presses of the page's own key pad (as the keys they name), the presses
+// of the primary button or of a finger (where they fell in the canvas's box,
+// with the box's size; the game maps them onto its screen), the canvas it
+// draws into, the clue text and the spoken account of what the game shows,
+// the waits that give the browser its turn, and the page's start: one tab
+// at a time (web_tabs.js), the game's folder read from the browser's store
+// (web_store.js).
+//
+// For the page's tests, window.xword tells how many keys the game has
+// taken, whether it waits for input, whether the program has ended, how
+// many frames it drew, which host keys it took, what the game last said
+// it shows, and the states of the store (web_store.js) and of the tab
+// (web_tabs.js).
+
+var xwordPage = (function () {
+  'use strict';
+
+  var status = {
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostInputs: [], shown: null, store: 'opening',
+    tab: '',
+  };
+  window.xword = status;
+
+  var queue = [];
+  var wakeUp = null;
+  // The names and keypad codes of the keys the game takes, as the game tells
+  // them; besides these, the keys that type one character.
+  var namedKeys = new Set();
+  var keypadCodes = new Set();
+
+  // While another tab plays the game, this one takes no keys or presses;
+  // once another tab took the game from it, it draws no more frames either,
+  // and its game waits for ever.
+  var elsewhere = false;
+  var stopped = false;
+
+  // AltGr is held: Windows reports it as Ctrl+Alt as well.
+  function altGraph(event) {
+    return typeof event.getModifierState === 'function' && event.getModifierState('AltGraph');
+  }
+
+  // Ctrl, Alt and Meta combinations and F5, F11 and F12 belong to the
+  // browser; a character typed with AltGr is the game's.
+  function staysWithTheBrowser(event) {
+    if (event.metaKey || event.key === 'F5' || event.key === 'F11' || event.key === 'F12')
+      return true;
+    if (altGraph(event) && Array.from(event.key).length === 1)
+      return false;
+    return event.ctrlKey || event.altKey;
+  }
+
+  function gameTakes(event) {
+    // A key on a button of the page's notices is the button's.
+    if (elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
+      return false;
+    return !staysWithTheBrowser(event) &&
+      (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
+  }
+
+  // The character of the last key the game took, lower case; '' for none.
+  function lastCharacter() {
+    var last = status.hostInputs[status.hostInputs.length - 1];
+    return last && last.code === 'Character' ? String.fromCharCode(last.character).toLowerCase() : '';
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement)
+      document.exitFullscreen();
+    else
+      document.documentElement.requestFullscreen();
+  }
+
+  document.addEventListener('keydown', function (event) {
+    if (event.altKey && event.key === 'Enter' && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      if (!event.repeat)
+        toggleFullScreen();
+      return;
+    }
+    // Lone modifiers, dead keys and the browser's own keys keep their default.
+    if (!gameTakes(event))
+      return;
+    // The game takes the key: it neither scrolls the page nor moves the focus.
+    event.preventDefault();
+    queued({
+      key: event.key,
+      code: event.code,
+      modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
+        (altGraph(event) ? 16 : 0),
+    });
+  });
+
+  // Presses anywhere on the page, in the same queue as the keys so that
+  // their order is kept; the game decides what lies under them.
+  document.addEventListener('pointerdown', function (event) {
+    if (!event.isPrimary || event.button !== 0)
+      return;
+    var box = document.getElementById('screen').getBoundingClientRect();
+    queued({
+      pointer: true,
+      x: event.clientX - box.left,
+      y: event.clientY - box.top,
+      width: Math.round(box.width),
+      height: Math.round(box.height),
+    });
+  });
+
+  // The key pad's keys, each a button whose data-key is the KeyboardEvent
+  // key it types. A press answers as the finger lands, takes no focus and
+  // starts no selection, menu, scroll or zoom; fingers pressing one after
+  // another are taken in the order they land. A screen reader's activation
+  // comes as a click with no press of that key before it.
+  var padCodes = { ' ': 'Space', '\\': 'Backslash' };
+
+  function padKey(button) {
+    var key = button.dataset.key;
+    var code = padCodes[key] || (key.length === 1 ? 'Key' + key.toUpperCase() : key);
+    return { key: key, code: code, modifiers: 0 };
+  }
+
+  function showPressed(button) {
+    button.classList.add('pressed');
+    clearTimeout(button.pressedTimer);
+    button.pressedTimer = setTimeout(function () { button.classList.remove('pressed'); }, 150);
+  }
+
+  var pad = document.getElementById('pad');
+  if (pad) {
+    pad.addEventListener('pointerdown', function (event) {
+      event.preventDefault();
+      event.stopPropagation();
+      var button = event.target.closest('button[data-key]');
+      if (!button)
+        return;
+      button.pressedAtMs = event.timeStamp;
+      showPressed(button);
+      queued(padKey(button));
+    });
+    pad.addEventListener('click', function (event) {
+      var button = event.target.closest('button[data-key]');
+      // The click that follows a finger's or a button's own press is no
+      // second key.
+      if (!button || (button.pressedAtMs !== undefined && event.timeStamp - button.pressedAtMs < 1000))
+        return;
+      showPressed(button);
+      queued(padKey(button));
+    });
+    pad.addEventListener('contextmenu', function (event) {
+      event.preventDefault();
+    });
+  }
+
+  function queued(event) {
+    if (elsewhere)
+      return;
+    queue.push(event);
+    if (wakeUp) {
+      var wake = wakeUp;
+      wakeUp = null;
+      wake();
+    }
+  }
+
+  var canvas = null;
+  var context = null;
+
+  // A rectangle of an RGBA picture of the given width, as an image of its own.
+  function rectangleOf(rgba, widthPx, x, y, width, height) {
+    var image = new ImageData(width, height);
+    for (var row = 0; row < height; ++row) {
+      var from = 4 * ((y + row) * widthPx + x);
+      image.data.set(rgba.subarray(from, from + 4 * width), 4 * row * width);
+    }
+    return image;
+  }
+
+  return {
+    takeEvent: function () {
+      return queue.shift();
+    },
+
+    eventWaiting: function () {
+      return queue.length > 0;
+    },
+
+    // Draws the frame's changed rectangles (x, y, width, height each), or
+    // all of it when none are given or the canvas had another size.
+    drawFrame: function (rgba, widthPx, heightPx, rects) {
+      if (stopped)
+        return;
+      if (!canvas) {
+        canvas = document.getElementById('screen');
+        // A low-latency canvas: its frames reach the screen without waiting
+        // for the page's own painting, which halves what a blink costs.
+        context = canvas.getContext('2d', { desynchronized: true });
+      }
+      var whole = rects.length === 0;
+      if (canvas.width !== widthPx || canvas.height !== heightPx) {
+        canvas.width = widthPx;
+        canvas.height = heightPx;
+        whole = true;
+      }
+      if (whole) {
+        context.putImageData(new ImageData(rgba, widthPx, heightPx), 0, 0);
+      } else {
+        // Each rectangle on its own: the browser converts the whole of an
+        // image it is given, however small the part it draws.
+        for (var i = 0; i < rects.length; i += 4)
+          context.putImageData(rectangleOf(rgba, widthPx, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]),
+                               rects[i], rects[i + 1]);
+      }
+      if (window.xwordLayout)
+        window.xwordLayout.redrawSmooth();
+      status.frames++;
+    },
+
+    // Resolves when the time is up (none for -1) or, with onInput, as soon
+    // as a keyboard event waits.
+    wait: function (timeMs, onInput) {
+      return new Promise(function (resolve) {
+        if (stopped)
+          return;
+        if (onInput && queue.length > 0) {
+          resolve();
+          return;
+        }
+        var timer = null;
+        var done = function () {
+          if (timer !== null)
+            clearTimeout(timer);
+          wakeUp = null;
+          resolve();
+        };
+        if (timeMs >= 0)
+          timer = setTimeout(done, timeMs);
+        if (onInput)
+          wakeUp = done;
+      });
+    },
+
+    // What the game says its frame shows (see shown_json.hpp): the
+    // clue lines under the picture, the canvas's label and, when it changed,
+    // the spoken line.
+    show: function (shown) {
+      if (stopped)
+        return;
+      var previous = status.shown;
+      status.shown = shown;
+      xwordWords.show(shown, previous, lastCharacter());
+    },
+
+    publish: function (keysTaken, waiting, ended) {
+      status.keysTaken = keysTaken;
+      status.waiting = waiting;
+      status.ended = ended;
+    },
+
+    takeNamedKey: function (name) {
+      namedKeys.add(name);
+    },
+
+    takeKeypadCode: function (code) {
+      keypadCodes.add(code);
+    },
+
+    noteHostInput: function (code, character, shift) {
+      status.hostInputs.push({ code: code, character: character, shift: shift });
+    },
+
+    // Gives keys and presses to the game, or to no one while another tab
+    // plays.
+    playHere: function (here) {
+      elsewhere = !here;
+    },
+
+    // Ends the game in this tab: the wait under way never ends, nor does
+    // any later one.
+    stop: function () {
+      elsewhere = true;
+      stopped = true;
+      queue.length = 0;
+      wakeUp = null;
+    },
+  };
+})();
+
+// The page's start: once this tab holds the game alone (web_tabs.js), the
+// saved game is read from the browser's store into the game's folder
+// (web_store.js), and the game starts, with a store or without one.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  FS.mkdir('/xword11');
+  addRunDependency('xword11-store');
+  xwordTabs.whenAlone({
+    start: function () {
+      xwordPage.playHere(true);
+      xwordStore.load('/xword11', function () {
+        removeRunDependency('xword11-store');
+      });
+    },
+    wait: function () {
+      xwordPage.playHere(false);
+    },
+    stop: function () {
+      xwordPage.stop();
+      return xwordStore.stop();
+    },
+  });
+});
+Module['onRuntimeInitialized'] = function () {
+  window.xword.ready = true;
+};
+// The WASM missing, truncated or damaged, or the game stopped by an error:
+// said on the page (web/index.html).
+Module['onAbort'] = function (what) {
+  if (typeof xwordLoadFailed !== 'function')
+    return;
+  if (window.xword.ready)
+    xwordLoadFailed('The game stopped with an error (' + what + '). Reload the page to play again.');
+  else
+    xwordLoadFailed('The game could not be loaded: its xword11.wasm is missing or damaged (' + what + '). ' +
+      'Rebuild the page (tools/build-web.sh) and serve its whole folder over HTTP.');
+};

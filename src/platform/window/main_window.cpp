@@ -1,0 +1,132 @@
+// xword11: the game in a desktop window.
+//
+//   xword11 [--fullscreen] [--save-dir DIR]
+//   xword11 --help | --version
+//
+// Exit code: the game's (0); 1 when there is no display; 2 for a bad
+// command line. A folder for the saved game that cannot be used is said on
+// standard error, and the game plays with saves that fail.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "flow/run.hpp"
+#include "flow/save_record.hpp"
+#include "platform/window/command_line.hpp"
+#include "platform/window/save_folder.hpp"
+#include "platform/window/window_host.hpp"
+
+#ifndef XWORD_VERSION
+#define XWORD_VERSION "unknown"
+#endif
+
+namespace {
+
+using xword::platform::LaunchAction;
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Where the saved game goes, from what this start looks like.
+xword::platform::SaveLocation saveLocation(const xword::platform::Launch& launch)
+{
+    std::error_code error;
+    return xword::platform::chooseSaveLocation({
+        .saveDirectoryOption = launch.saveDirectory,
+        .saveInCurrentDirectory = std::filesystem::exists(std::filesystem::symlink_status(xword::flow::kSaveFileName, error)),
+        .xdgDataHome = environment("XDG_DATA_HOME"),
+        .home = environment("HOME"),
+    });
+}
+
+// Answers the actions that start no game (bad usage, --version, --help)
+// with the exit code; nothing for a game to play.
+std::optional<int> answerWithoutGame(const xword::platform::Launch& launch,
+                                     const xword::platform::SaveLocation& location)
+{
+    if (launch.action == LaunchAction::BadUsage) {
+        std::fprintf(stderr, "xword11: %s\n%s", launch.error.c_str(), xword::platform::usageText().c_str());
+        return 2;
+    }
+    if (launch.action == LaunchAction::Version) {
+        std::printf("xword11 %s\n", XWORD_VERSION);
+        return 0;
+    }
+    if (launch.action == LaunchAction::Help) {
+        const std::filesystem::path save = location.directory == "." ? std::filesystem::current_path() : location.directory;
+        std::printf("%s\nThe saved game goes to %s\n", xword::platform::usageText().c_str(),
+                    (save / xword::flow::kSaveFileName).c_str());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// Opens the game's window; nothing, with the reason said on standard error,
+// when there is no display to open it on.
+std::unique_ptr<xword::platform::WindowHost> openWindow(const xword::platform::Launch& launch)
+{
+    using xword::platform::WindowStart;
+    xword::platform::WindowHostResult opened =
+        xword::platform::createWindowHost(launch.fullScreen ? WindowStart::FullScreen : WindowStart::Window);
+    if (!opened.host)
+        std::fprintf(stderr, "xword11: %s\n", opened.error.c_str());
+    return std::move(opened.host);
+}
+
+// Plays the game in the window, in the save folder entered (or with saves
+// that fail, when it could not be); the last screen stays until a key.
+// Returns the exit code.
+int playInWindow(xword::platform::WindowHost& host, const xword::platform::SaveFolder& folder)
+{
+    xword::platform::RefusingFileSystem unusableFolder(folder.error);
+    // The game's keyboard status byte starts from the keyboard's own locks,
+    // which the window passes on as it gains the keyboard focus.
+    xword::flow::RunOptions options;
+    if (folder.error != 0)
+        options.fileSystem = &unusableFolder;
+    const int exitCode = xword::flow::runGame(host, options).exitCode;
+    host.keepLastScreenUntilKey();
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A file-size limit makes a save's write fail, as a full disk does,
+    // instead of killing the game halfway through it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const xword::platform::Launch launch = xword::platform::parseCommandLine(arguments);
+    // Where the save goes only looks: nothing is made before the game plays.
+    const xword::platform::SaveLocation location = saveLocation(launch);
+    if (const std::optional<int> answered = answerWithoutGame(launch, location))
+        return *answered;
+    // The game reads and writes its save in its current directory.
+    const xword::platform::SaveFolder folder = xword::platform::enterSaveFolder(location);
+    if (folder.error != 0)
+        std::fprintf(stderr, "xword11: %s\n", folder.problem.c_str());
+    const std::unique_ptr<xword::platform::WindowHost> host = openWindow(launch);
+    if (!host)
+        return 1;
+    const int exitCode = playInWindow(*host, folder);
+    // The window stays up until the process ends, and the desktop takes it
+    // down with the process: taken down first, it could be gone before a
+    // wake-up SDL sent it over a second connection reaches the X server, and
+    // the error that comes back on closing that connection would end the
+    // program with 1.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
