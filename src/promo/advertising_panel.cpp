@@ -38,6 +38,11 @@ constexpr std::array<TextSegment, 12> kAdvertisement = {{
 
 }  // namespace
 
+std::vector<std::string> AdvertisingPanel::shownLines()
+{
+    return screen::segmentLines(kAdvertisement);
+}
+
 void AdvertisingPanel::advertisingPanel()
 {
     display_.drawLine(kPanelOuterTopLeft.logical(), kPanelOuterBottomRight.logical(), screen::kRed,

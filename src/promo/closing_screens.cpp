@@ -45,6 +45,8 @@ constexpr TextSegment kBarLabels[] = {
     {24, 11, kAsIs, " SPOTS "}, {24, 38, kAsIs, " ONLY "}, {24, 66, kAsIs, " $30\xA7\xA7"},
 };
 
+constexpr TextSegment kEndPrompt[] = {{29, 28, kAsIs, " Press Any Key To End...."}};
+
 constexpr TextSegment kCreditLines[] = {
     {4, 25, kAsIs, "      The QUORBELLA Crossword     ", LineEnd::Yes},
     {5, 25, kAsIs, "       Published Every Monday     ", LineEnd::Yes},
@@ -65,6 +67,16 @@ constexpr TextSegment kNotices[] = {
 };
 
 }  // namespace
+
+std::vector<std::string> ClosingScreens::advertisingSpotsLines()
+{
+    return screen::tableLines({kToAdvertise, kBarLabels, kEndPrompt});
+}
+
+std::vector<std::string> ClosingScreens::creditsLines()
+{
+    return screen::tableLines({kCreditLines, kNotices});
+}
 
 void ClosingScreens::showAdvertisingSpots()
 {
@@ -95,8 +107,7 @@ void ClosingScreens::showAdvertisingSpots()
     display_.setTextPosition(29, 14);
     display_.setColour(screen::kWhite);
     screen::printSegments(display_, kBarLabels);
-    display_.setTextPosition(29, 28);
-    display_.print(" Press Any Key To End....");
+    screen::printSegments(display_, kEndPrompt);
 }
 
 void ClosingScreens::showCredits()

@@ -62,6 +62,11 @@ constexpr std::array<TextSegment, 1> kPromptHidden = {{{30, 50, screen::kBlack, 
 
 }  // namespace
 
+std::vector<std::string> TitleScreen::shownLines()
+{
+    return screen::tableLines({kHeading, kCredits, kAdvertisement, kPromptShown});
+}
+
 TitleExit TitleScreen::titleScreen()
 {
     screen::Display& display = pc_.display;
