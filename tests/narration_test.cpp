@@ -74,9 +74,9 @@ FakeShown withScene(FakeShown shown, Scene scene, std::vector<std::string> lines
 }
 
 // Tells the frames in order and gives what the last one said.
-std::string saidAfter(std::initializer_list<const FakeShown*> frames, AfterCredits after = AfterCredits::Ends)
+std::string saidAfter(std::initializer_list<const FakeShown*> frames)
 {
-    Narration narration(after);
+    Narration narration;
     std::string said;
     for (const FakeShown* frame : frames)
         said = narration.tell(*frame).said;
@@ -117,7 +117,7 @@ TEST(Narration, SaysWhatChangedFromTheFrameBefore)
          "on letter 2. 2 Down, Mr. Halliday, 3 letters: blank blank blank, on letter 1."},
     };
     for (const SaidCase& testCase : cases) {
-        Narration narration(AfterCredits::Ends);
+        Narration narration;
         std::string said;
         for (const FakeShown* frame : testCase.frames)
             said = narration.tell(*frame).said;
@@ -141,16 +141,14 @@ TEST(Narration, SaysEachNewScreenInFullFromItsOwnLines)
     EXPECT_EQ(saidAfter({&saving, &notSaved}), "Not saved. To Advertise Here. Press Any Key To End....");
 
     const FakeShown credits = withScene(kCell1, Scene::Credits, {"Verrand Osk", "Canada"});
-    EXPECT_EQ(saidAfter({&saved, &credits}), "Verrand Osk. Canada. Press any key to end.");
-    EXPECT_EQ(saidAfter({&saved, &credits}, AfterCredits::PlaysAgain),
-              "Verrand Osk. Canada. Press any key to play again.");
+    EXPECT_EQ(saidAfter({&saved, &credits}), "Verrand Osk. Canada. Press any key.");
 }
 
 TEST(Narration, SaysTheSolutionRowByRow)
 {
     FakeShown solution = withScene(kCell1, Scene::Solution, {"Press Any Key...."});
     solution.rows = {"  ODOR BATH  ", " PROVE ACHED "};
-    Narration narration(AfterCredits::Ends);
+    Narration narration;
     narration.tell(kCell1);
     const Told told = narration.tell(solution);
     EXPECT_EQ(told.said,
@@ -166,7 +164,7 @@ TEST(Narration, TellsTheBoardsLabelClueLinesAndKeys)
     FakeShown shown = kCell14;
     shown.keys = {" Use ArrowKeys \x1B\x18\x19\x1A To Move Cursor", "\\ or / To See Solution"};
     shown.lines = {"This", "Advertising", "$120\xA7\xA7 (Cdn)"};
-    Narration narration(AfterCredits::Ends);
+    Narration narration;
     const Told told = narration.tell(shown);
     EXPECT_EQ(told.label, "The board, row 2, column 1");
     EXPECT_EQ(told.across.line, "No across word here");
@@ -178,7 +176,12 @@ TEST(Narration, TellsTheBoardsLabelClueLinesAndKeys)
 
     const Told asking = narration.tell(withScene(shown, Scene::SavePrompt, {"Want To Save? Y/N"}));
     EXPECT_EQ(asking.label, "The board, asking: Want To Save? Y/N");
-    EXPECT_EQ(asking.across.line, "");
+    EXPECT_EQ(asking.down.line, "1 Down: Mean");
+    FakeShown closingScreen = withScene(shown, Scene::Closing, {});
+    closingScreen.keys = {};
+    const Told closing = narration.tell(closingScreen);
+    EXPECT_EQ(closing.down.line, "");
+    EXPECT_EQ(closing.keys, "");
 }
 
 // Segments of one row make one line; rows apart or joined.

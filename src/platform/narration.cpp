@@ -263,8 +263,9 @@ Told Narration::tell(const screen::ShownGame& shown)
     else if (!lines.empty() && (now.scene == Scene::ContinuePrompt || now.scene == Scene::SavePrompt ||
                                 now.scene == Scene::SaveFailed))
         told.label += ": " + readable(lines.front());
+    // The key help is under the grid on every screen of the board.
     told.keys = keysLine(shown.keyHelpLines());
-    if (now.scene == Scene::Board) {
+    if (!told.keys.empty()) {
         told.across = toldClue(now.across, now.acrossText, true);
         told.down = toldClue(now.down, now.downText, false);
     }
@@ -288,8 +289,7 @@ Told Narration::tell(const screen::ShownGame& shown)
         for (const std::string& paragraph : told.screenText)
             appendSentence(told.said, paragraph);
         if (now.scene == Scene::Credits)
-            appendSentence(told.said, afterCredits_ == AfterCredits::Ends ? "Press any key to end."
-                                                                          : "Press any key to play again.");
+            appendSentence(told.said, "Press any key.");
         return told;
     }
     if (now.scene != Scene::Board)

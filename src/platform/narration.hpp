@@ -25,12 +25,6 @@
 
 namespace xword::platform {
 
-// What a key on the last screen does in this host.
-enum class AfterCredits {
-    Ends,        // the program ends
-    PlaysAgain,  // the game starts again from its title
-};
-
 // One clue line as a reader gets it.
 struct ToldClue {
     std::string line;     // "1 Across: Scent", or "No across word here"
@@ -67,16 +61,10 @@ struct ShownValues {
 
 class Narration {
 public:
-    explicit Narration(AfterCredits afterCredits)
-        : afterCredits_(afterCredits)
-    {
-    }
-
     // What to tell of this frame, given the frames told before it.
     Told tell(const screen::ShownGame& shown);
 
 private:
-    AfterCredits afterCredits_;
     std::optional<ShownValues> previous_;
 };
 
