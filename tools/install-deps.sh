@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh play|web|test
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev console-data)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev console-data libspeechd-dev libdbus-1-dev)
 web_packages=(emscripten node-acorn python3)
 if [[ "${1:-play}" == web ]]; then
     packages+=("${web_packages[@]}")
