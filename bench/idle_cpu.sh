@@ -259,7 +259,9 @@ measure_game() {
     xdotool key space
     sleep 2
     watch_idle "$game_pid" board board
-    local board_idle_ns_per_s=$idle_ns_per_s
+    local board_idle_ns_per_s=$idle_ns_per_s first keys cpu from to
+    # The first cell's cursor, which the flood below must leave on the second.
+    first=$(picture_pixel 75 90)
 
     measure_arrows "$board_idle_ns_per_s"
     echo
