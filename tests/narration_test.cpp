@@ -74,7 +74,7 @@ FakeShown withScene(FakeShown shown, Scene scene, std::vector<std::string> lines
 }
 
 // Tells the frames in order and gives what the last one said.
-std::string saidAfter(std::initializer_list<const FakeShown*> frames)
+std::string saidAfter(const std::vector<const FakeShown*>& frames)
 {
     Narration narration;
     std::string said;
@@ -110,19 +110,14 @@ TEST(Narration, SaysWhatChangedFromTheFrameBefore)
          "Row 2, column 1: blank. No across word. Letter 2 of 6 down."},
         {"an unchanged frame says nothing", {&kCell2, &kCell2}, ""},
         {"the answer Continue before the board", {&asking, &continued},
-         "Continued. Keys: Esc To Quit. Row 1, column 2: D. 1 Across, Scent, 4 letters: blank D blank blank, on letter 2. 2 Down, Mr. "
-         "Halliday, 3 letters: D blank blank, on letter 1."},
+         "Continued. Keys: Esc To Quit. Row 1, column 2: D. 1 Across, Scent, 4 letters: blank D blank blank, on "
+         "letter 2. 2 Down, Mr. Halliday, 3 letters: D blank blank, on letter 1."},
         {"the answer Renew", {&asking, &renewed},
          "Renewed. Keys: Esc To Quit. Row 1, column 2: blank. 1 Across, Scent, 4 letters: blank blank blank blank, "
          "on letter 2. 2 Down, Mr. Halliday, 3 letters: blank blank blank, on letter 1."},
     };
-    for (const SaidCase& testCase : cases) {
-        Narration narration;
-        std::string said;
-        for (const FakeShown* frame : testCase.frames)
-            said = narration.tell(*frame).said;
-        EXPECT_EQ(said, testCase.said) << testCase.name;
-    }
+    for (const SaidCase& testCase : cases)
+        EXPECT_EQ(saidAfter(testCase.frames), testCase.said) << testCase.name;
 }
 
 TEST(Narration, SaysEachNewScreenInFullFromItsOwnLines)

@@ -126,7 +126,8 @@ play_briefly() {
 
 # --- No service at the address: one line on standard error, and play.
 play_briefly SPEECHD_ADDRESS="unix_socket:$work/nobody.sock" "$game" --speak
-[[ $(wc -l <"$work/game.err") -eq 1 && $(cat "$work/game.err") == "xword11: cannot speak: "*"; the game plays silent" ]] ||
+err=$(cat "$work/game.err")
+[[ $(wc -l <"$work/game.err") -eq 1 && $err == "xword11: cannot speak: "*"; the game plays silent" ]] ||
     fail "--speak without a service: standard error is '$(cat "$work/game.err")'"
 echo "--speak without a service: one line on standard error, the game played"
 

@@ -61,8 +61,9 @@ std::unique_ptr<Speech> Speech::open(StartService start, std::string& problem)
         return nullptr;
     }
     char* error = nullptr;
+    const int autospawn = start == StartService::IfNone ? 1 : 0;
     SPDConnection* connection =
-        library->open("xword11", "main", nullptr, SPD_MODE_SINGLE, nullptr, start == StartService::IfNone ? 1 : 0, &error);
+        library->open("xword11", "main", nullptr, SPD_MODE_SINGLE, nullptr, autospawn, &error);
     if (!connection) {
         problem = std::string("the speech service does not answer") + (error ? std::string(": ") + error : "");
         std::free(error);

@@ -38,7 +38,7 @@ const paragraphs = (page) =>
         .filter((p) => !p.closest('[hidden]'))
         .map((p) => ({ id: p.id, text: p.textContent.trim() })));
 
-test('the accessibility tree holds the canvas\'s label, the screen in words, the live region and the named keys', async () => {
+test('the accessibility tree: the canvas, the screen in words, the live region and the buttons', async () => {
     const run = runnerScreens('a ESC');
     const session = await openContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
     try {
@@ -71,7 +71,8 @@ test('the accessibility tree holds the canvas\'s label, the screen in words, the
             'Character. Spacebar To Erase Character. \\ or / To See Solution. Esc To Quit.', 'the board\'s keys');
         assert.ok(tree.some((node) => node.role === 'StaticText' && node.name === 'Advertising.'),
             'the advertising panel is not in the tree');
-        assert.ok(tree.some((node) => node.role === 'StaticText' && /^Keys: .* Row 1, column 3: blank\. 1 Across, Scent, /.test(node.name)),
+        const boardSaid = /^Keys: .* Row 1, column 3: blank\. 1 Across, Scent, /;
+        assert.ok(tree.some((node) => node.role === 'StaticText' && boardSaid.test(node.name)),
             'the live region does not say the board');
     } finally {
         await session.close();

@@ -196,7 +196,10 @@ export function runnerScreens(keys, dir = fs.mkdtempSync(path.join(os.tmpdir(), 
     for (let n = 1; fs.existsSync(path.join(out, `${String(n).padStart(4, '0')}.png`)); ++n)
         screens.push(path.join(out, `${String(n).padStart(4, '0')}.png`));
     const words = fs.readFileSync(path.join(out, 'words.txt'), 'latin1').split('\n').slice(0, screens.length + 1);
-    return { dir, screens, final: path.join(out, 'final.png'), words: words.slice(0, screens.length), finalWords: words[screens.length] };
+    return {
+        dir, screens, final: path.join(out, 'final.png'),
+        words: words.slice(0, screens.length), finalWords: words[screens.length],
+    };
 }
 
 // Hands a runner screen to the page under a name.
