@@ -3,6 +3,7 @@
 
 #include "promo/closing_screens.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,12 +71,22 @@ constexpr TextSegment kNotices[] = {
 
 std::vector<std::string> ClosingScreens::advertisingSpotsLines()
 {
-    return screen::tableLines({kToAdvertise, kBarLabels, kEndPrompt});
+    // The bars' labels read as one sentence.
+    std::vector<std::string> lines = screen::segmentLines(kToAdvertise);
+    screen::appendLines(lines, kBarLabels, screen::Rows::Joined);
+    screen::appendLines(lines, kEndPrompt);
+    return lines;
 }
 
 std::vector<std::string> ClosingScreens::creditsLines()
 {
-    return screen::tableLines({kCreditLines, kNotices});
+    // The title, the day and the publisher read as one sentence, the
+    // address under them line by line.
+    const std::span<const TextSegment> creditLines(kCreditLines);
+    std::vector<std::string> lines = screen::segmentLines(creditLines.first(4), screen::Rows::Joined);
+    screen::appendLines(lines, creditLines.subspan(4));
+    screen::appendLines(lines, kNotices);
+    return lines;
 }
 
 void ClosingScreens::showAdvertisingSpots()

@@ -85,14 +85,20 @@ inline std::vector<std::string> segmentLines(std::span<const TextSegment> segmen
     return lines;
 }
 
+// Appends the lines of a table, or of a part of one, to `lines`.
+inline void appendLines(std::vector<std::string>& lines, std::span<const TextSegment> segments,
+                        Rows rows = Rows::Apart)
+{
+    std::vector<std::string> more = segmentLines(segments, rows);
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
 // The lines of several tables, one table after another.
 inline std::vector<std::string> tableLines(std::initializer_list<std::span<const TextSegment>> tables)
 {
     std::vector<std::string> lines;
-    for (const std::span<const TextSegment> segments : tables) {
-        std::vector<std::string> more = segmentLines(segments);
-        lines.insert(lines.end(), more.begin(), more.end());
-    }
+    for (const std::span<const TextSegment> segments : tables)
+        appendLines(lines, segments);
     return lines;
 }
 
