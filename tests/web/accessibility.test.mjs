@@ -51,7 +51,7 @@ test('the accessibility tree: the canvas, the screen in words, the live region a
         assert.ok(tree.some((node) => node.role === 'StaticText' && node.name === run.words[0]), 'the live region says nothing');
         // The title page in full, each of its lines a paragraph; none empty.
         const texts = new Set(tree.filter((node) => node.role === 'StaticText').map((node) => node.name));
-        for (const line of ['QUORBELLA Crossword.', 'Copyright (C) 1995 by Verrand Osk.', 'Only $30.00 (Cdn Funds) Each.',
+        for (const line of ['QUORBELLA Crossword.', 'Copyright (C) 1995 by Verrand Osk.', 'Only $30.00 (Cdn Funds) Each Or Both for $50.00.',
             'E-Mail Node 1:234/567.', 'Press Any Key...'])
             assert.ok(texts.has(line), `the title's "${line}" is not in the tree`);
         const empty = (await paragraphs(page)).filter((p) => p.text === '');
@@ -69,7 +69,7 @@ test('the accessibility tree: the canvas, the screen in words, the live region a
         assert.ok(board, 'no image labelled as the board on cell 1');
         assert.equal(board.description, 'Keys: Use ArrowKeys left up down right To Move Cursor. Type/Over-type Any ' +
             'Character. Spacebar To Erase Character. \\ or / To See Solution. Esc To Quit.', 'the board\'s keys');
-        assert.ok(tree.some((node) => node.role === 'StaticText' && node.name === 'Advertising.'),
+        assert.ok(tree.some((node) => node.role === 'StaticText' && node.name === 'This Advertising Spot Is For Rent Only $120.00 (Cdn).'),
             'the advertising panel is not in the tree');
         const boardSaid = /^Keys: .* Row 1, column 3: blank\. 1 Across, Scent, /;
         assert.ok(tree.some((node) => node.role === 'StaticText' && boardSaid.test(node.name)),
