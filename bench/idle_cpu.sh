@@ -20,7 +20,10 @@
 # - the same figures, without the keys, for a bare SDL window opened the way
 #   the game opens its own (xword_bare_window), the floor the game is
 #   compared with. Its picture is black, so the root window is painted grey
-#   first.
+#   first;
+# - on the first screen, the board's idle figures and the CPU per arrow key
+#   again with speech on (--speak), said to a speech service of the tests'
+#   own that only records what it is told.
 # On the first screen only, the title page's blink cycle (goal 0.760 s:
 # 1600 + 6000 steps of 100 us), from the moments the game sends its frames
 # to the X server. The game runs under strace, which stops it only at
@@ -209,26 +212,11 @@ leave() {
 
 # --- The figures of one screen.
 
-measure_game() {
-    local out=$work/first-game-$scale
-    start_watched game "$out" -- "$game"
-    printf '  start to title on screen: %s ms' "$(sed -n 's/^picture_ms=//p' "$out")"
-    if ((scale == 1)); then target "$(sed -n 's/^picture_ms=//p' "$out")" lt 80 "< 80 ms at 1x"; fi
-    printf '\n    (window mapped at %s ms; seen all black before the title: %s)\n' \
-        "$(sed -n 's/^map_ms=//p' "$out")" "$(sed -n 's/^blank_seen=//p' "$out")"
-    # The title page's drawing settles first.
-    sleep 1
-    watch_idle "$game_pid" title title
-
-    focus_window
-    xdotool key space
-    sleep 2
-    watch_idle "$game_pid" board board
-    local board_idle_ns_per_s=$idle_ns_per_s
-
-    # The arrow keys, from the first cell to the second and back, then once
-    # more to the second: its cursor must then show where the first's was.
-    local first second keys=() cpu from to per_key
+# The arrow keys, from the first cell to the second and back, then once
+# more to the second: its cursor must then show where the first's was. Prints
+# the CPU per key, less $1 (the board's idle CPU, ns per s) over the time.
+measure_arrows() {
+    local board_idle_ns_per_s=$1 first second keys=() cpu from to per_key
     first=$(picture_pixel 75 90)
     second=$(picture_pixel 99 90)
     [[ -n $first && $first != "$second" ]] ||
@@ -254,6 +242,28 @@ measure_game() {
     1) target "$per_key" lt 0.5 "< 0.5 ms at 1x" ;;
     4) target "$per_key" lt 2 "< 2 ms at 4x" ;;
     esac
+}
+
+measure_game() {
+    local out=$work/first-game-$scale
+    start_watched game "$out" -- "$game"
+    printf '  start to title on screen: %s ms' "$(sed -n 's/^picture_ms=//p' "$out")"
+    if ((scale == 1)); then target "$(sed -n 's/^picture_ms=//p' "$out")" lt 80 "< 80 ms at 1x"; fi
+    printf '\n    (window mapped at %s ms; seen all black before the title: %s)\n' \
+        "$(sed -n 's/^map_ms=//p' "$out")" "$(sed -n 's/^blank_seen=//p' "$out")"
+    # The title page's drawing settles first.
+    sleep 1
+    watch_idle "$game_pid" title title
+
+    focus_window
+    xdotool key space
+    sleep 2
+    watch_idle "$game_pid" board board
+    local board_idle_ns_per_s=$idle_ns_per_s first keys cpu from to
+    # The first cell's cursor, which the flood below must leave on the second.
+    first=$(picture_pixel 75 90)
+
+    measure_arrows "$board_idle_ns_per_s"
     echo
 
     # A flood: 2,000 arrows sent as fast as xdotool sends them, ending on the
@@ -281,6 +291,32 @@ measure_game() {
         "$(awk -v ns="$((sent - from))" 'BEGIN { print ns / 1e9 }')" \
         "$(awk -v ns="$(($(cpu_ns "$game_pid") - cpu))" 'BEGIN { print ns / 1e6 }')"
     leave game
+}
+
+# The game with speech on (--speak), speaking to a speech service of the
+# tests' own that only records (tests/support/ssip_server.py): the board's
+# idle figures and the CPU per arrow key, each key's sentences said, beside
+# the figures without speech above.
+measure_speech() {
+    local out=$work/first-speech-$scale server_pid
+    python3 "$(dirname "$0")/../tests/support/ssip_server.py" "$work/speech.sock" "$work/speech.record" &
+    server_pid=$!
+    for _ in $(seq 100); do
+        [[ -S $work/speech.sock ]] && break
+        sleep 0.05
+    done
+    [[ -S $work/speech.sock ]] || fail "the test's speech service did not start"
+    SPEECHD_ADDRESS=unix_socket:$work/speech.sock start_watched "game speaking" "$out" -- "$game" --speak
+    sleep 1
+    focus_window
+    xdotool key space
+    sleep 2
+    watch_idle "$game_pid" "board, speaking," board
+    measure_arrows "$idle_ns_per_s"
+    echo "  (said $(grep -c '^SPEAK ' "$work/speech.record") sentences)"
+    leave game
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
 }
 
 measure_bare() {
@@ -347,7 +383,10 @@ for screen_geometry in 640x480x24 1920x1080x24 3840x2160x24; do
     # A fresh data folder, so that every run starts on the first cell.
     export XDG_DATA_HOME=$work/data-$scale
     measure_game
-    if ((scale == 1)); then measure_blink; fi
+    if ((scale == 1)); then
+        measure_blink
+        measure_speech
+    fi
     measure_bare
     stop_private_xvfb
 done

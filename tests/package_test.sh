@@ -136,6 +136,10 @@ check_package() {
     [[ $(dpkg-deb -f "$deb" Priority) == optional ]] || fail "priority is not optional"
     depends=$(dpkg-deb -f "$deb" Depends)
     [[ $depends == *libsdl2-2.0-0* && $depends == *libc6* ]] || fail "Depends not from shlibdeps: $depends"
+    # Speech is loaded when asked for: recommended, never required.
+    [[ $depends != *speech* ]] || fail "Depends requires speech: $depends"
+    [[ $(dpkg-deb -f "$deb" Recommends) == "speech-dispatcher, libspeechd2" ]] ||
+        fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not speech-dispatcher and libspeechd2"
 
     # Exactly the expected files, owned by root, with the usual modes.
     actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | LC_ALL=C sort)
@@ -164,7 +168,7 @@ check_package() {
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
         [[ -z $warnings ]] || fail "man warns: $warnings"
     fi
-    for option in --fullscreen --save-dir --help --version; do
+    for option in --fullscreen --save-dir --speak --no-speak --help --version; do
         grep -q -- "$option" <<<"$(zcat "$man_page" | sed 's/\\-/-/g')" || fail "the man page lacks $option"
     done
 

@@ -35,6 +35,10 @@ struct Told {
     int column = 0;
     ToldClue across;
     ToldClue down;
+    std::vector<std::string> lines;
+    std::vector<std::string> solutionRows;
+    std::vector<std::string> keyHelp;
+    screen::Answer answer = screen::Answer::None;
 };
 
 ToldClue copyOf(const screen::ShownClue& clue)
@@ -53,8 +57,10 @@ public:
             ASSERT_NE(frame.shown, nullptr);
             const screen::ShownGame& shown = *frame.shown;
             const screen::ShownCell cell = shown.currentCell();
-            last = Told{shown.scene(), cell.cell, cell.row, cell.column, copyOf(shown.acrossClue()),
-                        copyOf(shown.downClue())};
+            last = Told{shown.scene(),        cell.cell,           cell.row,
+                        cell.column,          copyOf(shown.acrossClue()), copyOf(shown.downClue()),
+                        shown.shownLines(),   shown.solutionRows(), shown.keyHelpLines(),
+                        shown.answer()};
         };
         auto screens = std::move(observed.host.onKeyTaken);
         observed.host.onKeyTaken = [this, screens](std::size_t index) {
@@ -127,6 +133,57 @@ TEST(ShownGame, TheClueBoxesAreTheOnesOnTheScreenAtEveryCell)
     // Cells 45 and 81 have no across word, cells 61 and 65 no down word.
     EXPECT_EQ(emptyAcrossBoxes, 2);
     EXPECT_EQ(emptyDownBoxes, 2);
+}
+
+// Each screen's own texts, line by line, as a reader of the screen would
+// copy them off the picture; the answers to the prompts.
+TEST(ShownGame, TheScreensTextsAreToldLineByLine)
+{
+    ToldRun run("ENTER BACKSLASH x ESC Y ENTER ENTER");
+    ASSERT_EQ(run.run(), 0);
+    ASSERT_EQ(run.beforeKey.size(), 6U);
+    const Told& title = run.beforeKey[0];
+    EXPECT_EQ(title.lines, (std::vector<std::string>{
+                               "PUZZLE #11 April 24, 1995",
+                               "QUORBELLA Crossword",
+                               "Copyright (C) 1995 by Verrand Osk",
+                               "This Freeware Puzzle May Not Be Reproduced In A Newspaper Or Magazine",
+                               "These Two Spaces Are For Rent",
+                               "Only $30\xA7\xA7 (Cdn Funds) Each Or Both for $50\xA7\xA7",
+                               "Fax (416) 555-0147",
+                               "E-Mail Node 1:234/567",
+                               "Press Any Key...",
+                           }));
+    EXPECT_TRUE(title.keyHelp.empty());
+
+    const Told& board = run.beforeKey[1];
+    EXPECT_EQ(board.lines, (std::vector<std::string>{"This Advertising Spot Is For Rent Only $120\xA7\xA7 (Cdn)",
+                                                     "Fax (416) 555-0147", "E-Mail Node 1:234/567"}));
+    EXPECT_EQ(board.keyHelp, (std::vector<std::string>{"Use ArrowKeys \x1B\x18\x19\x1A To Move Cursor",
+                                                       "Type/Over-type Any Character", "Spacebar To Erase Character",
+                                                       "\\ or / To See Solution", "Esc To Quit"}));
+    EXPECT_TRUE(board.solutionRows.empty());
+
+    const Told& solution = run.beforeKey[2];
+    EXPECT_EQ(solution.scene, Scene::Solution);
+    EXPECT_EQ(solution.lines, (std::vector<std::string>{"Press Any Key...."}));
+    ASSERT_EQ(solution.solutionRows.size(), 13U);
+    EXPECT_EQ(solution.solutionRows[0], "  ODOR BATH  ");
+    EXPECT_EQ(solution.solutionRows[6], "   TRIUMPH   ");
+    EXPECT_EQ(solution.solutionRows[12], "  WELT HEAL  ");
+
+    EXPECT_EQ(run.beforeKey[4].lines, (std::vector<std::string>{"Want To Save? Y/N"}));
+    const Told& closing = run.beforeKey[5];
+    EXPECT_EQ(closing.answer, screen::Answer::Saved);
+    EXPECT_EQ(closing.lines, (std::vector<std::string>{
+                                 "To Advertise Here", "Contact Verrand Osk, Fax (416) 555-0147",
+                                 "E-Mail Node 1:234/567", "YOUR AD IN ANY OF THESE SPOTS ONLY $30\xA7\xA7",
+                                 "Press Any Key To End...."}));
+    ASSERT_TRUE(run.last);
+    EXPECT_EQ(run.last->scene, Scene::Credits);
+    EXPECT_EQ(run.last->lines.front(), "The QUORBELLA Crossword Published Every Monday by Verrand Osk");
+    EXPECT_EQ(run.last->lines.back(), "Download PLOVE3.ZIP");
+    EXPECT_EQ(run.last->lines.size(), 10U);
 }
 
 TEST(ShownGame, TheWordsCarryTheLettersTypedAndTheSquareUnderTheCursor)

@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh play|web|test
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev console-data)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev console-data libspeechd-dev libdbus-1-dev)
 web_packages=(emscripten node-acorn python3)
 if [[ "${1:-play}" == web ]]; then
     packages+=("${web_packages[@]}")
@@ -12,7 +12,7 @@ if [[ "${1:-play}" == test ]]; then
     packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xdotool imagemagick wamerican strace openbox x11-utils x11-xkb-utils xkb-data
                "${web_packages[@]}" chromium nodejs
-               dpkg-dev binutils file man-db lintian desktop-file-utils appstream)
+               dpkg-dev binutils file man-db lintian desktop-file-utils appstream dbus-daemon)
     # Debian's nodejs comes without npm; other builds of Node.js bring their
     # own, with which Debian's npm package conflicts.
     command -v npm >/dev/null || packages+=(npm)

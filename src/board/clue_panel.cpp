@@ -88,6 +88,11 @@ std::string bottomLine()
 
 }  // namespace
 
+std::vector<std::string> CluePanel::keyHelpLines()
+{
+    return screen::segmentLines(kKeyHelp);
+}
+
 void CluePanel::drawHelpPanel()
 {
     screen::printSegments(display_, kKeyHelp);

@@ -7,7 +7,9 @@
 // to 44, column 80 and columns 2 to 41 of row 26 are never printed and keep
 // the board's grey.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/display.hpp"
 
@@ -31,6 +33,8 @@ public:
     // Draws the key help (grey text with yellow key names) and the two empty
     // clue boxes (green); leaves the foreground colour at 2.
     void drawHelpPanel();
+    // The key help's texts, line by line (screen::segmentLines).
+    static std::vector<std::string> keyHelpLines();
 
     // Clears the across clue line and shows a word's clue number and text
     // there in yellow; word 0 leaves the line empty, a word index beyond the

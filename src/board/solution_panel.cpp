@@ -8,6 +8,7 @@
 #include "puzzle/content.hpp"
 #include "puzzle/geometry.hpp"
 #include "puzzle/grid.hpp"
+#include "screen/text_segments.hpp"
 
 namespace xword::board {
 
@@ -41,7 +42,31 @@ constexpr std::array<BlackSquarePiece, 12> kBlackSquarePieces = {{
     {{619, 260}, "c7 l31 u16 r16 u15 r15 d30 bh4 p7,7", {}},
 }};
 
+constexpr std::array<screen::TextSegment, 1> kSolutionPrompt = {
+    {{20, 56, screen::kRed, " Press Any Key.... ", screen::LineEnd::Yes}}};
+
+// Each square of a solution row takes two characters, its own after a blank.
+constexpr char kBlackSquare = '\xDB';
+
 }  // namespace
+
+std::vector<std::string> SolutionPanel::shownLines()
+{
+    return screen::segmentLines(kSolutionPrompt);
+}
+
+std::vector<std::string> SolutionPanel::solutionRows()
+{
+    std::vector<std::string> rows;
+    for (int k = 1; k <= puzzle::kGridSize; ++k) {
+        const std::string_view printed = puzzle::kSolutionRows[static_cast<std::size_t>(k)];
+        std::string row;
+        for (std::size_t at = 1; at < printed.size(); at += 2)
+            row += printed[at] == kBlackSquare ? ' ' : printed[at];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 void SolutionPanel::showSolution()
 {
@@ -71,9 +96,7 @@ void SolutionPanel::showSolution()
         }
     }
 
-    display_.setTextPosition(20, 56);
-    display_.setColour(screen::kRed);
-    display_.print(" Press Any Key.... ", screen::LineEnd::Yes);
+    screen::printSegments(display_, kSolutionPrompt);
 }
 
 // The wipe runs upward and leaves a black block joined to the green rest of

@@ -1,6 +1,9 @@
 #pragma once
 // The solution grid, shown in the panel's place beside the board.
 
+#include <string>
+#include <vector>
+
 #include "puzzle/geometry.hpp"
 #include "screen/display.hpp"
 
@@ -27,6 +30,12 @@ public:
     // Wipes the solution away and leaves the panel's place grey, ready for
     // the panel to be drawn again.
     void wipeSolution();
+
+    // The panel's own text under the grid, line by line (screen::segmentLines).
+    static std::vector<std::string> shownLines();
+    // The solution's rows as the panel shows them, a character for each
+    // square, ' ' for a black one.
+    static std::vector<std::string> solutionRows();
 
 private:
     screen::Display& display_;

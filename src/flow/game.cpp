@@ -235,6 +235,37 @@ screen::ShownCell Game::currentCell() const
     return {.cell = cell, .row = square.row + 1, .column = square.column + 1};
 }
 
+std::vector<std::string> Game::shownLines() const
+{
+    using enum screen::Scene;
+    switch (scene_) {
+    case Title: return promo::TitleScreen::shownLines();
+    case Board: return promo::AdvertisingPanel::shownLines();
+    case Solution: return board::SolutionPanel::shownLines();
+    case ContinuePrompt:
+    case SavePrompt:
+    case SaveFailed: return promptLines(scene_);
+    case Closing: return promo::ClosingScreens::advertisingSpotsLines();
+    case Credits: return promo::ClosingScreens::creditsLines();
+    }
+    return {};
+}
+
+std::vector<std::string> Game::keyHelpLines() const
+{
+    using enum screen::Scene;
+    if (scene_ == Title || scene_ == Closing || scene_ == Credits)
+        return {};
+    return board::CluePanel::keyHelpLines();
+}
+
+std::vector<std::string> Game::solutionRows() const
+{
+    if (scene_ != screen::Scene::Solution)
+        return {};
+    return board::SolutionPanel::solutionRows();
+}
+
 screen::ShownClue Game::acrossClue() const
 {
     return shownClue(puzzle::Direction::Across, cluePanel_.acrossLine());

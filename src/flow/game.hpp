@@ -10,7 +10,9 @@
 // the closing screens. It also gives its host, with every frame, its own
 // account of what the frame shows: the screen, the cell, the clue boxes.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/board_screen.hpp"
 #include "board/clue_panel.hpp"
@@ -83,6 +85,13 @@ private:
     screen::ShownCell currentCell() const override;
     screen::ShownClue acrossClue() const override;
     screen::ShownClue downClue() const override;
+    std::vector<std::string> shownLines() const override;
+    std::vector<std::string> solutionRows() const override;
+    std::vector<std::string> keyHelpLines() const override;
+    screen::Answer answer() const override { return answer_; }
+    // The lines of the prompt box a scene shows over the panel; none for a
+    // scene without one.
+    static std::vector<std::string> promptLines(screen::Scene scene);
     screen::ShownClue shownClue(puzzle::Direction direction, board::ShownClueLine line) const;
 
     void placeCursor();
@@ -117,6 +126,7 @@ private:
     LockStates lockStates_{keyboard_};
 
     screen::Scene scene_ = screen::Scene::Title;
+    screen::Answer answer_ = screen::Answer::None;
 };
 
 }  // namespace xword::flow

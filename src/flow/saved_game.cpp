@@ -117,6 +117,17 @@ bool Game::restoreSavedGame()
     return resumed;
 }
 
+std::vector<std::string> Game::promptLines(screen::Scene scene)
+{
+    using enum screen::Scene;
+    switch (scene) {
+    case ContinuePrompt: return screen::segmentLines(kContinuePrompt, screen::Rows::Joined);
+    case SavePrompt: return screen::segmentLines(kSavePrompt, screen::Rows::Joined);
+    case SaveFailed: return screen::segmentLines(kSaveFailedNotice, screen::Rows::Joined);
+    default: return {};
+    }
+}
+
 // Asks "Want To Continue OR Renew"; Renew empties and repaints every cell.
 // True for Continue.
 bool Game::continuePrompt(int savedCell)
@@ -125,12 +136,15 @@ bool Game::continuePrompt(int savedCell)
     coverPanel(display_);
     screen::printSegments(display_, kContinuePrompt);
 
+    answer_ = screen::Answer::None;
     if (waitForAnswer(keyboard_, "C", "R") == "C") {
+        answer_ = screen::Answer::Continued;
         placeCursorOnSavedCell(savedCell);
         letters_.drawCursor(cursor_.anchor());
         return true;
     }
 
+    answer_ = screen::Answer::Renewed;
     cursor_.setClueTracking(false);
     for (int k = 1; k <= puzzle::kCellCount; ++k) {
         grid_.setContents(k, "");
@@ -166,8 +180,15 @@ void Game::savePrompt()
         scene_ = screen::Scene::SavePrompt;
         coverPanel(display_);
         screen::printSegments(display_, kSavePrompt);
-        if (waitForAnswer(keyboard_, "Y", "N") == "N" || saveGame())
+        answer_ = screen::Answer::None;
+        if (waitForAnswer(keyboard_, "Y", "N") == "N") {
+            answer_ = screen::Answer::NotSaved;
             break;
+        }
+        if (saveGame()) {
+            answer_ = screen::Answer::Saved;
+            break;
+        }
         scene_ = screen::Scene::SaveFailed;
         screen::printSegments(display_, kSaveFailedNotice);
         keyboard_.waitKey();

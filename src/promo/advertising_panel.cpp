@@ -3,6 +3,7 @@
 #include "promo/advertising_panel.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "promo/texts.hpp"
@@ -37,6 +38,16 @@ constexpr std::array<TextSegment, 12> kAdvertisement = {{
 }};
 
 }  // namespace
+
+std::vector<std::string> AdvertisingPanel::shownLines()
+{
+    // The offer of its rows 8 to 16 reads as one sentence, the contact
+    // lines under it apart.
+    const std::span<const TextSegment> advertisement(kAdvertisement);
+    std::vector<std::string> lines = screen::segmentLines(advertisement.first(9), screen::Rows::Joined);
+    screen::appendLines(lines, advertisement.subspan(9));
+    return lines;
+}
 
 void AdvertisingPanel::advertisingPanel()
 {

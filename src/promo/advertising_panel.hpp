@@ -1,6 +1,9 @@
 #pragma once
 // The advertising panel beside the grid.
 
+#include <string>
+#include <vector>
+
 #include "puzzle/geometry.hpp"
 #include "screen/display.hpp"
 
@@ -25,6 +28,8 @@ public:
     // advertisement; drawn whole every time, so drawing it again changes
     // nothing. Leaves the foreground colour at 14.
     void advertisingPanel();
+    // The advertisement's texts, line by line (screen::segmentLines).
+    static std::vector<std::string> shownLines();
 
 private:
     screen::Display& display_;

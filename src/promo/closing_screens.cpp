@@ -3,6 +3,7 @@
 
 #include "promo/closing_screens.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ constexpr TextSegment kBarLabels[] = {
     {24, 11, kAsIs, " SPOTS "}, {24, 38, kAsIs, " ONLY "}, {24, 66, kAsIs, " $30\xA7\xA7"},
 };
 
+constexpr TextSegment kEndPrompt[] = {{29, 28, kAsIs, " Press Any Key To End...."}};
+
 constexpr TextSegment kCreditLines[] = {
     {4, 25, kAsIs, "      The QUORBELLA Crossword     ", LineEnd::Yes},
     {5, 25, kAsIs, "       Published Every Monday     ", LineEnd::Yes},
@@ -65,6 +68,26 @@ constexpr TextSegment kNotices[] = {
 };
 
 }  // namespace
+
+std::vector<std::string> ClosingScreens::advertisingSpotsLines()
+{
+    // The bars' labels read as one sentence.
+    std::vector<std::string> lines = screen::segmentLines(kToAdvertise);
+    screen::appendLines(lines, kBarLabels, screen::Rows::Joined);
+    screen::appendLines(lines, kEndPrompt);
+    return lines;
+}
+
+std::vector<std::string> ClosingScreens::creditsLines()
+{
+    // The title, the day and the publisher read as one sentence, the
+    // address under them line by line.
+    const std::span<const TextSegment> creditLines(kCreditLines);
+    std::vector<std::string> lines = screen::segmentLines(creditLines.first(4), screen::Rows::Joined);
+    screen::appendLines(lines, creditLines.subspan(4));
+    screen::appendLines(lines, kNotices);
+    return lines;
+}
 
 void ClosingScreens::showAdvertisingSpots()
 {
@@ -95,8 +118,7 @@ void ClosingScreens::showAdvertisingSpots()
     display_.setTextPosition(29, 14);
     display_.setColour(screen::kWhite);
     screen::printSegments(display_, kBarLabels);
-    display_.setTextPosition(29, 28);
-    display_.print(" Press Any Key To End....");
+    screen::printSegments(display_, kEndPrompt);
 }
 
 void ClosingScreens::showCredits()

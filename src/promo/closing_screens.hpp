@@ -2,6 +2,9 @@
 // The closing screens: the advertising spots in graphics, then the
 // publisher's credits in the text mode.
 
+#include <string>
+#include <vector>
+
 #include "screen/display.hpp"
 
 namespace xword::promo {
@@ -20,6 +23,10 @@ public:
     // The publisher's credits in the 80x25 text mode, the text cursor left
     // at row 24.
     void showCredits();
+
+    // The texts of each screen, line by line (screen::segmentLines).
+    static std::vector<std::string> advertisingSpotsLines();
+    static std::vector<std::string> creditsLines();
 
 private:
     screen::Display& display_;

@@ -3,6 +3,7 @@
 #include "promo/title_screen.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,18 @@ constexpr std::array<TextSegment, 1> kPromptShown = {{{30, 50, screen::kYellow, 
 constexpr std::array<TextSegment, 1> kPromptHidden = {{{30, 50, screen::kBlack, "Press Any Key..."}}};
 
 }  // namespace
+
+std::vector<std::string> TitleScreen::shownLines()
+{
+    std::vector<std::string> lines = screen::tableLines({kHeading, kCredits});
+    // The offer of its rows 21 to 23 reads as one sentence.
+    const std::span<const TextSegment> advertisement(kAdvertisement);
+    screen::appendLines(lines, advertisement.first(1));
+    screen::appendLines(lines, advertisement.subspan(1, 3), screen::Rows::Joined);
+    screen::appendLines(lines, advertisement.subspan(4));
+    screen::appendLines(lines, kPromptShown);
+    return lines;
+}
 
 TitleExit TitleScreen::titleScreen()
 {

@@ -3,6 +3,7 @@
 // spaces and the blinking prompt.
 
 #include <string>
+#include <vector>
 
 #include "screen/pc.hpp"
 
@@ -22,6 +23,9 @@ public:
     // clears the title page and gives Play. Either way the foreground colour
     // is white.
     TitleExit titleScreen();
+
+    // The page's texts, line by line (screen::segmentLines), the prompt last.
+    static std::vector<std::string> shownLines();
 
 private:
     // The two white outlines with cut corners and the blue band between, on

@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace xword::screen {
 
@@ -45,6 +47,15 @@ struct ShownClue {
     std::string_view filled() const { return {letters.data(), static_cast<std::size_t>(length)}; }
 };
 
+// How the player last answered a prompt, until the next one is asked.
+enum class Answer : std::uint8_t {
+    None,
+    Continued,  // C at "Want To Continue OR Renew"
+    Renewed,    // R there
+    Saved,      // Y at "Want To Save?", and the save is in place
+    NotSaved,   // N there
+};
+
 // The cell under the cursor.
 struct ShownCell {
     int cell = 0;
@@ -59,6 +70,19 @@ public:
     // The clue boxes below the grid: what the board shows in them now.
     virtual ShownClue acrossClue() const = 0;
     virtual ShownClue downClue() const = 0;
+    // The texts the screen shows besides the grid's letters and the clue
+    // boxes, line by line in reading order (segment lines, see
+    // screen/text_segments.hpp), in code page 437: the title page; on the
+    // board the advertising panel, or the prompt box over the panel; the
+    // solution panel's own line; the closing screens.
+    virtual std::vector<std::string> shownLines() const = 0;
+    // The key help under the grid, line by line, on every scene of the
+    // board; none elsewhere.
+    virtual std::vector<std::string> keyHelpLines() const = 0;
+    // Only while the solution is shown: its rows from the top, a character
+    // for each square from the left, ' ' for a black square.
+    virtual std::vector<std::string> solutionRows() const = 0;
+    virtual Answer answer() const = 0;
 
 protected:
     ~ShownGame() = default;

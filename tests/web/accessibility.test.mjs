@@ -1,12 +1,13 @@
 // What a screen reader gets, read from Chromium's accessibility tree: the
-// canvas as an image labelled with the screen it shows, a polite live
-// region saying what changed, the key pad's buttons named by what they type
-// or do; and a whole game played by the keyboard alone, the live region
-// saying at each step what a blind player needs.
+// canvas as an image labelled with the screen it shows and described by the
+// keys, the screen's texts in full, a polite live region saying what changed,
+// the key pad's buttons named by what they type or do; and a whole game
+// played by the keyboard alone, the live region saying at each step what the
+// game's narration says for the same keys in the headless runner.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { centreOf, openContext, untilWaitingAfter } from './harness.mjs';
+import { centreOf, openContext, pageKeyOf, runnerScreens, untilWaitingAfter } from './harness.mjs';
 
 async function accessibilityTree(page) {
     const cdp = await page.context().newCDPSession(page);
@@ -15,30 +16,46 @@ async function accessibilityTree(page) {
     return nodes.filter((node) => !node.ignored).map((node) => ({
         role: node.role && node.role.value,
         name: node.name && node.name.value,
+        description: node.description && node.description.value,
         live: (node.properties || []).find((property) => property.name === 'live')?.value.value,
+        children: node.childIds || [],
     }));
 }
 
 const spoken = (page) => page.evaluate(() => document.getElementById('spoken').textContent);
 
-async function untilSpoken(page, text) {
+async function untilSpoken(page, text, label = '') {
     try {
         await page.waitForFunction((t) => document.getElementById('spoken').textContent === t, text, { timeout: 20000 });
     } catch {
-        assert.equal(await spoken(page), text);
+        assert.equal(await spoken(page), text, label);
     }
 }
 
-test('the accessibility tree holds the canvas\'s label, the live region and the named keys', async () => {
+// The paragraphs a screen reader finds, with their text.
+const paragraphs = (page) =>
+    page.evaluate(() => Array.from(document.querySelectorAll('p'))
+        .filter((p) => !p.closest('[hidden]'))
+        .map((p) => ({ id: p.id, text: p.textContent.trim() })));
+
+test('the accessibility tree: the canvas, the screen in words, the live region and the buttons', async () => {
+    const run = runnerScreens('a ESC');
     const session = await openContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
     try {
         const { page } = session;
-        await untilSpoken(page, 'Press any key');
+        await untilSpoken(page, run.words[0]);
         let tree = await accessibilityTree(page);
-        assert.ok(tree.some((node) => node.role === 'image' && node.name === 'The title page: QUORBELLA Crossword, Puzzle #11'),
+        assert.ok(tree.some((node) => node.role === 'image' && node.name === 'The title page'),
             'no image labelled as the title page');
         assert.ok(tree.some((node) => node.live === 'polite'), 'no polite live region');
-        assert.ok(tree.some((node) => node.role === 'StaticText' && node.name === 'Press any key'), 'the live region says nothing');
+        assert.ok(tree.some((node) => node.role === 'StaticText' && node.name === run.words[0]), 'the live region says nothing');
+        // The title page in full, each of its lines a paragraph; none empty.
+        const texts = new Set(tree.filter((node) => node.role === 'StaticText').map((node) => node.name));
+        for (const line of ['QUORBELLA Crossword.', 'Copyright (C) 1995 by Verrand Osk.', 'Only $30.00 (Cdn Funds) Each Or Both for $50.00.',
+            'E-Mail Node 1:234/567.', 'Press Any Key...'])
+            assert.ok(texts.has(line), `the title's "${line}" is not in the tree`);
+        const empty = (await paragraphs(page)).filter((p) => p.text === '');
+        assert.deepEqual(empty, [], 'empty paragraphs on the title');
         const buttons = new Set(tree.filter((node) => node.role === 'button').map((node) => node.name));
         for (const name of ['A', 'M', 'Z', 'Space', 'Up', 'Down', 'Left', 'Right', 'Solution', 'Esc', 'Keys'])
             assert.ok(buttons.has(name), `no button named ${name}: ${[...buttons].join(', ')}`);
@@ -46,41 +63,53 @@ test('the accessibility tree holds the canvas\'s label, the live region and the 
         const key = await centreOf(page, '#pad button[data-key="a"]');
         await page.touchscreen.tap(key.x, key.y);
         await untilWaitingAfter(page, 1);
+        await untilSpoken(page, run.words[1]);
         tree = await accessibilityTree(page);
-        assert.ok(tree.some((node) => node.role === 'image' && node.name === 'The board, row 1, column 3'),
-            'no image labelled as the board on cell 1');
-        assert.ok(tree.some((node) => node.role === 'StaticText' && /^Row 1, column 3\. 1 Across, Scent, /.test(node.name)),
+        const board = tree.find((node) => node.role === 'image' && node.name === 'The board, row 1, column 3');
+        assert.ok(board, 'no image labelled as the board on cell 1');
+        assert.equal(board.description, 'Keys: Use ArrowKeys left up down right To Move Cursor. Type/Over-type Any ' +
+            'Character. Spacebar To Erase Character. \\ or / To See Solution. Esc To Quit.', 'the board\'s keys');
+        assert.ok(tree.some((node) => node.role === 'StaticText' && node.name === 'This Advertising Spot Is For Rent Only $120.00 (Cdn).'),
+            'the advertising panel is not in the tree');
+        const boardSaid = /^Keys: .* Row 1, column 3: blank\. 1 Across, Scent, /;
+        assert.ok(tree.some((node) => node.role === 'StaticText' && boardSaid.test(node.name)),
             'the live region does not say the board');
     } finally {
         await session.close();
     }
 });
 
-// Each step: the key pressed and what the live region then says.
-const blanks = (n) => Array(n).fill('blank').join(' ');
-const steps = [
-    ['Enter', `Row 1, column 3. 1 Across, Scent, 4 letters: ${blanks(4)}, on letter 1; 1 Down, Mean, 6 letters: ${blanks(6)}, on letter 1.`],
-    ['o', `Row 1, column 3. 1 Across, Scent, 4 letters: O ${blanks(3)}, on letter 1; 1 Down, Mean, 6 letters: O ${blanks(5)}, on letter 1.`],
-    ['ArrowRight', `Row 1, column 4. 1 Across, Scent, 4 letters: O ${blanks(3)}, on letter 2; 2 Down, Mr. Halliday, 3 letters: ${blanks(3)}, on letter 1.`],
-    ['d', `Row 1, column 4. 1 Across, Scent, 4 letters: O D ${blanks(2)}, on letter 2; 2 Down, Mr. Halliday, 3 letters: D ${blanks(2)}, on letter 1.`],
-    ['Backslash', 'The solution is shown; press any key'],
-    ['x', `Row 1, column 4. 1 Across, Scent, 4 letters: O D ${blanks(2)}, on letter 2; 2 Down, Mr. Halliday, 3 letters: D ${blanks(2)}, on letter 1.`],
-    ['Escape', 'Want to save? Y or N'],
-    ['y', 'Saved. The closing screen; press any key'],
-    ['Enter', 'The credits; press any key to play again'],
-    ['Enter', 'Press any key'],
-    ['Enter', 'Want to continue or renew? C or R'],
-    ['c', `Continued. Row 1, column 4. 1 Across, Scent, 4 letters: O D ${blanks(2)}, on letter 2; 2 Down, Mr. Halliday, 3 letters: D ${blanks(2)}, on letter 1.`],
-];
+// A game by the keyboard, and after the credits its second start from the
+// save it left: the runner's narration for the same keys is the oracle. The
+// runner's program ends on its credits; there the page's last key of the
+// first run starts its game again at its title: the second run's first
+// words. The second run's last key only ends it.
+const firstKeys = 'ENTER o RIGHT d LEFT SPACE BACKSLASH x DOWN RIGHT RIGHT ESC Y ENTER ENTER'.split(' ');
+const secondKeys = 'ENTER c UP ESC'.split(' ');
 
-test('a game by the keyboard alone: the live region says each step', async () => {
+test('a game by the keyboard alone: the live region says at each step what the narration says', async () => {
+    const first = runnerScreens(firstKeys.join(' '));
+    const second = runnerScreens(secondKeys.join(' '), first.dir);
+    // The oracle says what changed, not everything.
+    assert.equal(first.words[3], 'Row 1, column 4: blank. Letter 2 of 4 across. 2 Down, Mr. Halliday, 3 letters: ' +
+        'blank blank blank, on letter 1.');
+    assert.equal(first.words[4], 'D.');
     const session = await openContext({ viewport: { width: 1280, height: 800 } });
     try {
         const { page } = session;
-        await untilSpoken(page, 'Press any key');
-        for (const [key, said] of steps) {
-            await page.keyboard.press(key);
-            await untilSpoken(page, said);
+        await untilSpoken(page, first.words[0], 'the title');
+        // Each key, what is said after it, and whether the game then waits
+        // for a key (the blinking title waits for its time instead).
+        const steps = [
+            ...firstKeys.slice(0, -1).map((key, i) => [key, first.words[i + 1] ?? first.finalWords, true]),
+            [firstKeys.at(-1), second.words[0], false],
+            ...secondKeys.slice(0, -1).map((key, i) => [key, second.words[i + 1], true]),
+        ];
+        for (const [i, [key, said, waits]] of steps.entries()) {
+            await page.keyboard.press(pageKeyOf[key]);
+            if (waits)
+                await untilWaitingAfter(page, i + 1);
+            await untilSpoken(page, said, `after key ${i + 1}, ${key}`);
         }
         assert.deepEqual(session.errors, [], 'errors on the page');
     } finally {

@@ -184,16 +184,22 @@ function writeRgbaPng(file, width, height, rgba) {
 // The headless runner's screens for the keys, in a directory of its own
 // (a fresh one, or `dir` as left by an earlier run), with the runner's
 // `options` (--failing-saves): the screen before key n as screens[n - 1]
-// (n from 1), the last one as final.
+// (n from 1), the last one as final; what the game's narration had said at
+// each of them (what the page's live region then holds) as words[n - 1], and
+// at the last one as finalWords.
 export function runnerScreens(keys, dir = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-runner-')), options = []) {
     if (!runner)
         throw new Error('XWORD_HEADLESS names no headless runner');
     const out = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-screens-'));
-    execFileSync(runner, ['--dir', dir, '--out', out, ...options, '--keys', keys]);
+    execFileSync(runner, ['--dir', dir, '--out', out, '--words', ...options, '--keys', keys]);
     const screens = [];
     for (let n = 1; fs.existsSync(path.join(out, `${String(n).padStart(4, '0')}.png`)); ++n)
         screens.push(path.join(out, `${String(n).padStart(4, '0')}.png`));
-    return { dir, screens, final: path.join(out, 'final.png') };
+    const words = fs.readFileSync(path.join(out, 'words.txt'), 'latin1').split('\n').slice(0, screens.length + 1);
+    return {
+        dir, screens, final: path.join(out, 'final.png'),
+        words: words.slice(0, screens.length), finalWords: words[screens.length],
+    };
 }
 
 // Hands a runner screen to the page under a name.

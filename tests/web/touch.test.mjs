@@ -4,8 +4,9 @@
 // square, the solution and back, Esc, Y, the closing screens and the restart;
 // then a reload, C, and the letters back. Every screen is the headless
 // runner's for the same keys, pixel for pixel; after every step the clue
-// lines under the picture and the spoken line say what the runner's clue
-// boxes show, read from its character cells.
+// lines under the picture say what the runner's clue boxes show, read from
+// its character cells, and the spoken line what the game's narration said
+// in the runner for the same keys.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -26,17 +27,6 @@ const cellTap = 'CLICK:167,209';
 const firstRun = `SPACE o RIGHT d SPACE d LEFT ${cellTap} t DOWN BACKSLASH x ESC Y a`;
 // RIGHT only so that the board after C is a screen before a key.
 const secondRun = 'a c RIGHT';
-
-// The spoken line of each screen without clue boxes to read, and of the
-// prompts over the board.
-const spokenOf = {
-    title: 'Press any key',
-    solution: 'The solution is shown; press any key',
-    'save-prompt': 'Want to save? Y or N',
-    closing: 'Saved. The closing screen; press any key',
-    credits: 'The credits; press any key to play again',
-    'continue-prompt': 'Want to continue or renew? C or R',
-};
 
 // The letters of the clue lines at some steps, as typed: after key n.
 const lettersAfter = {
@@ -88,12 +78,6 @@ function expectWordsOfBoxes(words, file, label) {
     const clueLine = (box, name) => (box.number === 0 ? `No ${name.toLowerCase()} word here` : `${box.number} ${name}: ${box.text}`);
     assert.equal(words.across.clue, clueLine(boxes.across, 'Across'), `${label}: the across line`);
     assert.equal(words.down.clue, clueLine(boxes.down, 'Down'), `${label}: the down line`);
-    if (words.scene === 'board') {
-        for (const [box, name] of [[boxes.across, 'Across'], [boxes.down, 'Down']]) {
-            const said = box.number === 0 ? `no ${name.toLowerCase()} word` : `${box.number} ${name}, ${box.text}, `;
-            assert.ok(words.spoken.includes(said), `${label}: "${words.spoken}" does not say "${said}"`);
-        }
-    }
 }
 
 // Presses the runner's keys on the pad one by one; after each, the canvas
@@ -107,8 +91,7 @@ async function playAndCheck(page, touch, names, run, { first, label }) {
         const tag = `${label}-${String(n + 1).padStart(2, '0')}-after-${names[i].replace(/[:,]/g, '_')}`;
         await expectScreen(page, tag, next);
         const words = await pageWords(page);
-        if (spokenOf[words.scene])
-            assert.equal(words.spoken, spokenOf[words.scene], `${tag}: the spoken line`);
+        assert.equal(words.spoken, run.words[n] ?? run.finalWords, `${tag}: the spoken line`);
         if (['board', 'solution', 'save-prompt', 'continue-prompt'].includes(words.scene))
             expectWordsOfBoxes(words, next, tag);
         const letters = label.endsWith('first') ? lettersAfter[n] : undefined;
@@ -137,7 +120,7 @@ for (const shape of shapes) {
                 assert.equal((await page.locator('#screen').boundingBox()).width, 640);
             }
             assert.equal(await page.locator('#pad').isVisible(), true, 'no key pad');
-            assert.equal((await pageWords(page)).spoken, 'Press any key');
+            assert.equal((await pageWords(page)).spoken, first.words[0]);
             await playAndCheck(page, touch, names, first, { first: 0, label: `${shape.name}-first` });
             // A key on the last screen starts the game again.
             await press(page, touch, padKeyOf('a'));
@@ -150,7 +133,7 @@ for (const shape of shapes) {
             await playAndCheck(page, touch, ['a', 'c'], second, { first: 0, label: `${shape.name}-second` });
             const words = await pageWords(page);
             assert.equal(words.scene, 'board');
-            assert.match(words.spoken, /^Continued\. Row /);
+            assert.match(words.spoken, /^Continued\. Keys: .* Row /);
             assert.deepEqual(session.errors, [], 'errors on the page');
         } finally {
             await session.close();

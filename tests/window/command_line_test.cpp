@@ -52,6 +52,27 @@ TEST(CommandLine, OptionsAndTheirFaults)
     EXPECT_EQ(parseCommandLine({"--bogus"}).error, "unknown option '--bogus'");
 }
 
+TEST(CommandLine, SpeakingFollowsTheDesktopUnlessTheLastOptionSaysOtherwise)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Speaking speaking;
+    };
+    const Case cases[] = {
+        {{}, Speaking::AsTheDesktop},
+        {{"--speak"}, Speaking::On},
+        {{"--no-speak"}, Speaking::Off},
+        {{"--speak", "--fullscreen", "--no-speak"}, Speaking::Off},
+        {{"--no-speak", "--speak"}, Speaking::On},
+    };
+    for (const Case& c : cases) {
+        const Launch launch = parseCommandLine(c.arguments);
+        EXPECT_EQ(launch.action, LaunchAction::Play);
+        EXPECT_EQ(launch.speaking, c.speaking) << c.arguments.size();
+    }
+    EXPECT_EQ(parseCommandLine({"--speaking"}).action, LaunchAction::BadUsage);
+}
+
 TEST(SaveLocation, TheDataFolderAnOldSaveHereOrTheOption)
 {
     struct Case {

@@ -1,7 +1,7 @@
 // xword11-headless: the game off-screen, typing the keys of a script.
 //
-//   xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--failing-saves] [--keys "SCRIPT"]
-//                    [--script FILE]
+//   xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--failing-saves] [--words]
+//                    [--keys "SCRIPT"] [--script FILE]
 //
 // Runs in DIR (the save file is read and written there), starts from the
 // keyboard status byte N (decimal or 0x hex; 0, both locks off, by default), and
@@ -9,6 +9,9 @@
 // screen before each key is written as OUT/0001.png, OUT/0002.png, ..., the
 // last screen as OUT/final.png, the exit code as OUT/exit-code and the
 // keyboard status byte the program leaves as OUT/status-byte (0x hex).
+// With --words as well, OUT/words.txt has a line for each of those screens:
+// the last sentences the game's narration said up to it (platform/
+// narration.hpp), what a page's live region holds then.
 // A script clicks with CLICK:x,y, on the screen pixel (x, y) of 640x480.
 // With --failing-saves every write of the save fails, as on a full disk,
 // and whatever save DIR holds stays.
@@ -35,13 +38,14 @@
 #include "platform/headless/headless_host.hpp"
 #include "platform/headless/key_script.hpp"
 #include "platform/headless/png_writer.hpp"
+#include "platform/shared/narration.hpp"
 #include "screen/file_channel.hpp"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--failing-saves] [--keys \"SCRIPT\"]\n"
-    "                        [--script FILE]\n"
+    "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--failing-saves] [--words]\n"
+    "                        [--keys \"SCRIPT\"] [--script FILE]\n"
     "  SCRIPT: key names (UP, ESC, a, ...) and CLICK:x,y for a click on the 640x480 screen pixel (x, y)\n";
 constexpr int kBadArguments = 2;
 constexpr int kSnapshotFailed = 3;
@@ -127,6 +131,7 @@ struct Arguments {
     xword::flow::RunOptions options;
     std::string script;
     bool failingSaves = false;
+    bool words = false;
 };
 
 // Takes one option with its value into `arguments`; "" when it is fine,
@@ -165,6 +170,10 @@ std::string parseArguments(const std::vector<std::string_view>& words, Arguments
             arguments.failingSaves = true;
             continue;
         }
+        if (option == "--words") {
+            arguments.words = true;
+            continue;
+        }
         if (option != "--dir" && option != "--out" && option != "--status-byte" && option != "--keys" &&
             option != "--script")
             return "unknown option '" + std::string(option) + "'";
@@ -192,6 +201,14 @@ std::string prepareFolders(const Arguments& arguments)
     return "";
 }
 
+// Writes a text file of the output folder; false when it cannot.
+bool writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream file(path);
+    file << text;
+    return static_cast<bool>(file.flush());
+}
+
 // Writes the exit code and the status byte the program leaves into the
 // output folder; false, said on standard error, when one cannot be written.
 bool writeResults(const std::filesystem::path& outputDirectory, const xword::flow::RunEnd& end)
@@ -203,9 +220,7 @@ bool writeResults(const std::filesystem::path& outputDirectory, const xword::flo
         {"status-byte", statusByte},
     };
     for (const auto& [name, text] : results) {
-        std::ofstream file(outputDirectory / name);
-        file << text;
-        if (!file.flush()) {
+        if (!writeText(outputDirectory / name, text)) {
             std::fprintf(stderr, "xword11-headless: cannot write %s\n", (outputDirectory / name).c_str());
             return false;
         }
@@ -220,6 +235,17 @@ xword::flow::RunEnd runWithSnapshots(const Arguments& arguments, const xword::pl
                                      std::string& writeError)
 {
     xword::platform::HeadlessHost host(keys.keys);
+    // What the game said last, and what it had said at each screen.
+    xword::platform::Narration narration;
+    std::string said;
+    std::string words;
+    host.onPresent = [&](const xword::screen::Frame& frame) {
+        if (!arguments.words || !frame.shown)
+            return;
+        std::string now = narration.tell(*frame.shown).said;
+        if (!now.empty())
+            said = std::move(now);
+    };
     // Writes the screen the player sees now; before the first frame there is
     // nothing to show and no file.
     const auto snapshot = [&](const std::string& name) {
@@ -234,6 +260,7 @@ xword::flow::RunEnd runWithSnapshots(const Arguments& arguments, const xword::pl
         char name[32];
         std::snprintf(name, sizeof name, "%04zu.png", index + 1);
         snapshot(name);
+        words += said + "\n";
     };
     FailingWrites failingWrites;
     xword::flow::RunOptions options = arguments.options;
@@ -241,6 +268,10 @@ xword::flow::RunEnd runWithSnapshots(const Arguments& arguments, const xword::pl
         options.fileSystem = &failingWrites;
     const xword::flow::RunEnd end = xword::flow::runGame(host, options);
     snapshot("final.png");
+    words += said + "\n";
+    if (arguments.words && arguments.outputDirectory && !writeText(*arguments.outputDirectory / "words.txt", words) &&
+        writeError.empty())
+        writeError = "cannot write " + (*arguments.outputDirectory / "words.txt").string();
     return end;
 }
 

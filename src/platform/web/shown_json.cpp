@@ -64,7 +64,48 @@ std::string_view sceneName(screen::Scene scene)
     return "title";
 }
 
+void appendNamedString(std::string& out, std::string_view name, std::string_view text)
+{
+    out += '"';
+    out += name;
+    out += "\":";
+    appendString(out, text);
+}
+
+void appendToldClue(std::string& out, std::string_view name, const ToldClue& clue)
+{
+    out += '"';
+    out += name;
+    out += "\":{";
+    appendNamedString(out, "line", clue.line);
+    out += ',';
+    appendNamedString(out, "letters", clue.letters);
+    out += '}';
+}
+
 }  // namespace
+
+std::string toldJson(const Told& told)
+{
+    std::string out = "{";
+    appendNamedString(out, "said", told.said);
+    out += ',';
+    appendNamedString(out, "label", told.label);
+    out += ',';
+    appendToldClue(out, "across", told.across);
+    out += ',';
+    appendToldClue(out, "down", told.down);
+    out += ",\"text\":[";
+    for (std::size_t k = 0; k < told.screenText.size(); ++k) {
+        if (k > 0)
+            out += ',';
+        appendString(out, told.screenText[k]);
+    }
+    out += "],";
+    appendNamedString(out, "keys", told.keys);
+    out += '}';
+    return out;
+}
 
 std::string shownJson(const screen::ShownGame& shown)
 {

@@ -24,8 +24,11 @@ EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightP
                         HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * rectCount));
 });
 
-// Tells the page what the frame on the canvas shows (shown_json.hpp).
-EM_JS(void, xwordShow, (const char* json), { xwordPage.show(JSON.parse(UTF8ToString(json))); });
+// Tells the page what the frame on the canvas shows and the narration's
+// words for it (shown_json.hpp).
+EM_JS(void, xwordShow, (const char* json, const char* words), {
+    xwordPage.show(JSON.parse(UTF8ToString(json)), JSON.parse(UTF8ToString(words)));
+});
 
 EM_JS(int, xwordEventWaiting, (), { return xwordPage.eventWaiting() ? 1 : 0; });
 EM_JS(void, xwordTakeNamedKey, (const char* name), { xwordPage.takeNamedKey(UTF8ToString(name)); });
@@ -112,7 +115,7 @@ void WebHost::tellShown(const screen::ShownGame& shown)
     if (json == toldShown_)
         return;
     toldShown_ = std::move(json);
-    xwordShow(toldShown_.c_str());
+    xwordShow(toldShown_.c_str(), toldJson(narration_.tell(shown)).c_str());
 }
 
 void WebHost::drawFrame(const screen::Frame& frame)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shared/narration.hpp"
 #include "screen/host.hpp"
 #include "screen/units.hpp"
 
@@ -55,6 +56,8 @@ private:
     bool ended_ = false;
     // What the page was told the picture shows, as JSON.
     std::string toldShown_;
+    // The game in words, told each frame that shows something new.
+    Narration narration_;
 };
 
 }  // namespace xword::platform

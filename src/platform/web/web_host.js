@@ -20,7 +20,7 @@ var xwordPage = (function () {
   'use strict';
 
   var status = {
-    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostInputs: [], shown: null, store: 'opening',
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostInputs: [], shown: null, words: null, store: 'opening',
     tab: '',
   };
   window.xword = status;
@@ -59,12 +59,6 @@ var xwordPage = (function () {
       return false;
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
-  }
-
-  // The character of the last key the game took, lower case; '' for none.
-  function lastCharacter() {
-    var last = status.hostInputs[status.hostInputs.length - 1];
-    return last && last.code === 'Character' ? String.fromCharCode(last.character).toLowerCase() : '';
   }
 
   function toggleFullScreen() {
@@ -242,15 +236,15 @@ var xwordPage = (function () {
       });
     },
 
-    // What the game says its frame shows (see shown_json.hpp): the
-    // clue lines under the picture, the canvas's label and, when it changed,
-    // the spoken line.
-    show: function (shown) {
+    // What the game says its frame shows and its narration's words for it
+    // (see shown_json.hpp): the clue lines under the picture, the
+    // canvas's label, the screen's text and, when it changed, the spoken line.
+    show: function (shown, words) {
       if (stopped)
         return;
-      var previous = status.shown;
       status.shown = shown;
-      xwordWords.show(shown, previous, lastCharacter());
+      status.words = words;
+      xwordWords.show(shown, words);
     },
 
     publish: function (keysTaken, waiting, ended) {

@@ -16,13 +16,17 @@ Launch badUsage(std::string error)
 
 std::string usageText()
 {
-    return "usage: xword11 [--fullscreen] [--save-dir DIR]\n"
+    return "usage: xword11 [--fullscreen] [--save-dir DIR] [--speak | --no-speak]\n"
            "       xword11 --help | --version\n"
            "\n"
            "  --fullscreen     start in full screen (Alt+Enter toggles it)\n"
            "  --save-dir DIR   keep the saved game, xword11.sav, in DIR instead of the data\n"
            "                   folder, $XDG_DATA_HOME/xword11 (~/.local/share/xword11), or\n"
            "                   of the current directory when a save is already there\n"
+           "  --speak          say what each screen shows and what each key changed, through\n"
+           "                   the desktop's speech service (speech-dispatcher); on by\n"
+           "                   itself when the desktop's screen reader is on\n"
+           "  --no-speak       stay silent, even with the desktop's screen reader on\n"
            "  --help           show this text and where the saved game goes\n"
            "  --version        show the version\n";
 }
@@ -38,6 +42,10 @@ Launch parseCommandLine(const std::vector<std::string_view>& arguments)
             launch.action = LaunchAction::Version;
         } else if (argument == "--fullscreen") {
             launch.fullScreen = true;
+        } else if (argument == "--speak") {
+            launch.speaking = Speaking::On;
+        } else if (argument == "--no-speak") {
+            launch.speaking = Speaking::Off;
         } else if (argument == "--save-dir") {
             // A value that looks like an option is a forgotten folder; a
             // folder whose name starts with "-" can be given as ./-name.

@@ -1,7 +1,7 @@
 #pragma once
 // The window game's command line, and where its saved game goes.
 //
-//   xword11 [--fullscreen] [--save-dir DIR]
+//   xword11 [--fullscreen] [--save-dir DIR] [--speak | --no-speak]
 //   xword11 --help | --version
 //
 // Both are pure: the executable gathers what they need (the arguments, the
@@ -18,9 +18,17 @@ namespace xword::platform {
 
 enum class LaunchAction { Play, Help, Version, BadUsage };
 
+// Whether the window speaks; the last of --speak and --no-speak wins.
+enum class Speaking {
+    AsTheDesktop,  // when the desktop's screen reader is on
+    On,
+    Off,
+};
+
 struct Launch {
     LaunchAction action = LaunchAction::Play;
     bool fullScreen = false;
+    Speaking speaking = Speaking::AsTheDesktop;
     std::optional<std::filesystem::path> saveDirectory;
     std::string error;  // for BadUsage: one line saying what is wrong
 };

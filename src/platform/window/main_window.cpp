@@ -1,11 +1,12 @@
 // xword11: the game in a desktop window.
 //
-//   xword11 [--fullscreen] [--save-dir DIR]
+//   xword11 [--fullscreen] [--save-dir DIR] [--speak | --no-speak]
 //   xword11 --help | --version
 //
 // Exit code: the game's (0); 1 when there is no display; 2 for a bad
 // command line. A folder for the saved game that cannot be used is said on
-// standard error, and the game plays with saves that fail.
+// standard error, and the game plays with saves that fail; so is speech
+// that was asked for and cannot be had, and the game plays silent.
 
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -22,6 +24,8 @@
 #include "flow/save_record.hpp"
 #include "platform/window/command_line.hpp"
 #include "platform/window/save_folder.hpp"
+#include "platform/window/screen_reader.hpp"
+#include "platform/window/speech.hpp"
 #include "platform/window/window_host.hpp"
 
 #ifndef XWORD_VERSION
@@ -84,6 +88,26 @@ std::unique_ptr<xword::platform::WindowHost> openWindow(const xword::platform::L
     return std::move(opened.host);
 }
 
+// The voice of the window, when --speak asks for it or the desktop's screen
+// reader is on and --no-speak does not forbid it; nothing else, with the
+// reason said once, when there is none to be had.
+std::unique_ptr<xword::platform::Speech> openSpeech(const xword::platform::Launch& launch)
+{
+    using xword::platform::Speaking;
+    if (launch.speaking == Speaking::Off)
+        return nullptr;
+    if (launch.speaking == Speaking::AsTheDesktop &&
+        !xword::platform::desktopScreenReaderOn(environment("DBUS_SESSION_BUS_ADDRESS")))
+        return nullptr;
+    std::string problem;
+    using xword::platform::StartService;
+    const StartService start = environment("SPEECHD_ADDRESS").empty() ? StartService::IfNone : StartService::No;
+    std::unique_ptr<xword::platform::Speech> speech = xword::platform::Speech::open(start, problem);
+    if (!speech)
+        std::fprintf(stderr, "xword11: cannot speak: %s; the game plays silent\n", problem.c_str());
+    return speech;
+}
+
 // Plays the game in the window, in the save folder entered (or with saves
 // that fail, when it could not be); the last screen stays until a key.
 // Returns the exit code.
@@ -121,6 +145,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<xword::platform::WindowHost> host = openWindow(launch);
     if (!host)
         return 1;
+    const std::unique_ptr<xword::platform::Speech> speech = openSpeech(launch);
+    host->speakWith(speech.get());
     const int exitCode = playInWindow(*host, folder);
     // The window stays up until the process ends, and the desktop takes it
     // down with the process: taken down first, it could be gone before a

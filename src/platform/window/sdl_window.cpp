@@ -16,8 +16,6 @@ namespace {
 using screen::kScreenHeightPx;
 using screen::kScreenWidthPx;
 
-constexpr const char* kWindowTitle = "QUORBELLA Crossword - Puzzle #11";
-
 // SDL's error text on one line.
 std::string sdlError()
 {

@@ -18,6 +18,9 @@ struct SDL_Window;
 
 namespace xword::platform {
 
+// The text of the window's title bar.
+inline constexpr const char* kWindowTitle = "QUORBELLA Crossword - Puzzle #11";
+
 enum class WindowStart { Window, FullScreen };
 
 // The smallest window: half the screen each way, so that the grid's lines

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <thread>
 
+#include "platform/window/speech.hpp"
 #include "screen/last_screen.hpp"
 
 namespace xword::platform {
@@ -40,6 +42,7 @@ void WindowHost::present(const screen::Frame& frame)
 {
     if (!picture_.keep(frame))
         return;
+    speak(frame);
     if (!window_.shown()) {
         show();
         return;
@@ -54,6 +57,26 @@ void WindowHost::present(const screen::Frame& frame)
     const std::span<const SDL_Rect> drawn = picture_.drawChanged(frame, *surface);
     if (!drawn.empty() && !window_.send(drawn))
         redraw();
+}
+
+void WindowHost::speak(const screen::Frame& frame)
+{
+    if (!speech_ || !frame.shown)
+        return;
+    const std::string said = narration_.tell(*frame.shown).said;
+    if (said.empty())
+        return;
+    bool spoken = true;
+    if (!titleSaid_) {
+        titleSaid_ = true;
+        spoken = speech_->say(kWindowTitle, Interrupt::Yes) && speech_->say(said, Interrupt::No);
+    } else {
+        spoken = speech_->say(said, Interrupt::Yes);
+    }
+    if (!spoken) {
+        std::fprintf(stderr, "xword11: the speech service stopped answering; the game plays on silent\n");
+        speech_ = nullptr;
+    }
 }
 
 // The surface keeps the picture while the window is covered; it is drawn

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/shared/narration.hpp"
 #include "platform/window/sdl_window.hpp"
 #include "platform/window/window_input.hpp"
 #include "platform/window/window_picture.hpp"
@@ -17,6 +18,8 @@ union SDL_Event;
 struct SDL_Window;
 
 namespace xword::platform {
+
+class Speech;
 
 // The game's window on the desktop. Waits happen in the desktop's event
 // queue, so a waiting game sleeps. Left-button presses and finger taps on
@@ -52,6 +55,11 @@ public:
     // Keeps the last frame on display until a key press or a quit request.
     void keepLastScreenUntilKey();
 
+    // Says through `speech` what each frame shown tells in words (none:
+    // silent); the first after the window's title. Each key's sentences cut
+    // short those still being said.
+    void speakWith(Speech* speech) { speech_ = speech; }
+
 private:
     void handleQueuedEvents();
     void handle(const SDL_Event& event);
@@ -61,11 +69,16 @@ private:
     void redraw();
     // Shows the window, the first frame drawn into it already.
     void show();
+    // Says what changed with the frame, when the window speaks.
+    void speak(const screen::Frame& frame);
 
     SdlWindow window_;
     WindowPicture picture_;
     WindowInput input_;
     bool redrawPending_ = false;
+    Speech* speech_ = nullptr;
+    Narration narration_;
+    bool titleSaid_ = false;
 };
 
 struct WindowHostResult {
