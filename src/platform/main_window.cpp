@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -70,7 +71,8 @@ std::optional<int> answerWithoutGame(const xword::platform::Launch& launch,
     if (launch.action == LaunchAction::Help) {
         const xword::platform::SaveFolder folder = xword::platform::findSaveFolder(location);
         if (folder.error != 0) {
-            std::fprintf(stderr, "xword11: %s\n", printable(folder.problem).c_str());
+            std::fprintf(stderr, "xword11: cannot tell where the saved game goes: the current directory cannot be "
+                                 "found (%s)\n", std::strerror(folder.error));
             return 1;
         }
         std::printf("%s\nThe saved game goes to %s\n", xword::platform::usageText().c_str(),
