@@ -51,8 +51,9 @@ var xwordPage = (function () {
   }
 
   function gameTakes(event) {
-    // A key on a button of the page's notices is the button's.
-    if (elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
+    // A key on a button of the page's notices, or on one that carries the
+    // saved game, is the button's.
+    if (elsewhere || (event.target instanceof Element && event.target.closest('#notices, #carry')))
       return false;
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
