@@ -86,10 +86,16 @@ var xwordCarry = (function () {
   var chooser = document.getElementById('save-file');
   var opener = document.getElementById('save-open');
   var saver = document.getElementById('save-download');
-  if (saver)
-    saver.addEventListener('click', download);
+  // Once pressed, a button gives the keyboard back to the game.
+  if (saver) {
+    saver.addEventListener('click', function () {
+      saver.blur();
+      download();
+    });
+  }
   if (chooser && opener) {
     opener.addEventListener('click', function () {
+      opener.blur();
       chooser.value = '';
       chooser.click();
     });
