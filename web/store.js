@@ -344,8 +344,10 @@ var xwordStore = (function () {
       try {
         var bytes = FS.readFile(fullPath(from));
         var target = fullPath(to);
-        if (FS.analyzePath(target).exists)
-          FS.isDir(FS.stat(target).mode) ? FS.rmdir(target) : FS.unlink(target);
+        if (FS.analyzePath(target).exists && FS.isDir(FS.stat(target).mode))
+          FS.rmdir(target);
+        else if (FS.analyzePath(target).exists)
+          FS.unlink(target);
         FS.writeFile(target, bytes);
         FS.unlink(fullPath(from));
         return kDone;
