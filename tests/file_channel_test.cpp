@@ -231,5 +231,47 @@ TEST(FileChannelPermissions, ASaveKeepsTheOldFilesPermissionBits)
     ::umask(mask);
 }
 
+// A save that is a link to a file of another user (open to all, say) is
+// replaced by a file with the default permissions, not that file's; a link
+// to the user's own file hands its permissions on as the file would.
+TEST(FileChannelPermissions, ASaveLinkedToAnotherUsersFileTakesTheDefaultPermissions)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another user needs root";
+    const auto modeOf = [](const char* name) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(name, &status), 0) << name;
+        return status.st_mode & (S_IFMT | 0777);
+    };
+    const mode_t mask = ::umask(022);
+    const struct {
+        const char* named;
+        uid_t owner;
+        mode_t mode, saved;
+    } cases[] = {
+        {"another user's, open to all", 65534, 0666, S_IFREG | 0644},
+        {"another user's, private", 65534, 0600, S_IFREG | 0644},
+        {"the user's own", 0, 0640, S_IFREG | 0640},
+    };
+    for (const auto& c : cases) {
+        std::ofstream("target.sav") << "old\r\n";
+        ASSERT_EQ(::chown("target.sav", c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod("target.sav", c.mode), 0);
+        ASSERT_EQ(::symlink("target.sav", "linked.sav"), 0);
+        ErrorTrap trap;
+        FileChannel files(trap);
+        ASSERT_TRUE(files.open("linked.sav", 1, FileMode::Output));
+        ASSERT_TRUE(files.writeLine(1, "AB"));
+        ASSERT_TRUE(files.close(1));
+        EXPECT_EQ(modeOf("linked.sav"), c.saved) << c.named;
+        EXPECT_EQ(modeOf("target.sav"), S_IFREG | c.mode) << c.named;
+        std::ifstream target("target.sav", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "old\r\n") << c.named;
+        ::unlink("linked.sav");
+        ::unlink("target.sav");
+    }
+    ::umask(mask);
+}
+
 }  // namespace
 }  // namespace xword::screen

@@ -258,3 +258,30 @@ TEST(HeadlessRunner, RejectsBadArguments)
 }
 
 }  // namespace
+
+namespace {
+
+// Started in a directory that has been deleted, the runner cannot place a
+// relative output folder: it says so and ends with 1, and with an absolute
+// one it runs.
+TEST(HeadlessRunner, ARelativeOutputFolderInADeletedDirectoryIsSaidNotThrown)
+{
+    TemporaryDirectory directory;
+    const std::filesystem::path gone = directory.path() / "gone";
+    const auto runInDeleted = [&](const std::string& out) {
+        std::filesystem::create_directory(gone);
+        return runProcess("/bin/sh", {"-c", "cd \"$1\" && rmdir \"$1\" && exec \"$2\" --out \"$3\" --keys ESC", "sh",
+                                      gone.string(), kRunner, out});
+    };
+    const auto relative = runInDeleted("shots");
+    EXPECT_EQ(relative.exitCode, 1) << relative.standardError;
+    EXPECT_NE(relative.standardError.find("xword11-headless: cannot place the output folder shots: the current "
+                                          "directory cannot be found"),
+              std::string::npos)
+        << relative.standardError;
+    const auto absolute = runInDeleted((directory.path() / "shots").string());
+    EXPECT_EQ(absolute.exitCode, 0) << absolute.standardError;
+    EXPECT_EQ(readText(directory.path() / "shots" / "exit-code"), "0\n");
+}
+
+}  // namespace

@@ -10,7 +10,7 @@ if [[ "${1:-play}" == web ]]; then
 fi
 if [[ "${1:-play}" == test ]]; then
     packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xdotool imagemagick wamerican strace openbox x11-utils x11-xkb-utils xkb-data
+               xvfb xdotool imagemagick wamerican strace openbox x11-utils x11-xkb-utils xkb-data dbus-x11
                "${web_packages[@]}" chromium nodejs
                dpkg-dev binutils file man-db lintian desktop-file-utils appstream dbus-daemon)
     # Debian's nodejs comes without npm; other builds of Node.js bring their

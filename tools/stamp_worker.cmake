@@ -1,7 +1,8 @@
 # Writes the page's service worker from its template with the build's name:
 # the project's version and a hash of the page's built files and of the
 # template itself, so that every build that changes a file has a cache of its
-# own. Run after the page is linked (cmake -P).
+# own; and each file's own hash, which the worker checks each file against
+# before it keeps any. Run after the page is linked (cmake -P).
 #
 # Variables: PAGE_DIR (the page's folder), FILES (its files, comma-separated,
 # relative to PAGE_DIR), VERSION, TEMPLATE, OUTPUT.
@@ -18,7 +19,7 @@ set(quoted)
 foreach(file ${files})
   file(SHA256 "${PAGE_DIR}/${file}" hash)
   string(APPEND hashes "${file} ${hash}\n")
-  list(APPEND quoted "'${file}'")
+  list(APPEND quoted "['${file}', '${hash}']")
 endforeach()
 string(SHA256 build_hash "${hashes}")
 string(SUBSTRING "${build_hash}" 0 16 build_hash)

@@ -152,6 +152,22 @@ bool FileChannel::openForReading(const std::string& path)
     return true;
 }
 
+// The new file replaces the old one with the old one's permissions, but can
+// always be read back and written again by its owner. Only a file of the
+// saving user's own hands its permissions on: a save that is a link to
+// another user's file (which may be open to all) gets the default ones, as
+// a first save does, those the creation gave under the user's umask.
+void FileChannel::keepPermissionsOf(const std::string& path, int fd)
+{
+    struct stat previous {};
+    struct stat fresh {};
+    if (fs_->stat(path.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode))
+        return;
+    if (fs_->fstat(fd, &fresh) != 0 || previous.st_uid != fresh.st_uid)
+        return;
+    fs_->fchmod(fd, (previous.st_mode & 0777) | S_IRUSR | S_IWUSR);
+}
+
 // Opens a fresh temporary file beside `path` for the lines that close puts
 // in its place.
 bool FileChannel::openForWriting(const std::string& path)
@@ -164,12 +180,7 @@ bool FileChannel::openForWriting(const std::string& path)
             continue;
         if (fd < 0)
             return trap_.fail(errorFromErrno(errno, FileMode::Output));
-        // The new file replaces the old one with the old one's permissions,
-        // but can always be read back and written again by its owner; a
-        // first save gets the default ones.
-        struct stat previous {};
-        if (fs_->stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode))
-            fs_->fchmod(fd, (previous.st_mode & 0777) | S_IRUSR | S_IWUSR);
+        keepPermissionsOf(path, fd);
         outputFd_ = fd;
         outputFailed_ = false;
         outputError_ = 0;

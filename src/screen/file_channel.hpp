@@ -6,7 +6,8 @@
 // the named file until the channel is closed: the lines go to a fresh
 // temporary file beside it (created exclusively, never through a link), which
 // close flushes to disk and renames over the name; it has the old file's
-// permissions, and its owner's read and write bits. A failed step removes the
+// permissions, and its owner's read and write bits, when the old file is the
+// writer's own (else the default ones). A failed step removes the
 // temporary file and leaves the old file exactly as it was; close then reports
 // the failure too, so a successful close means the file was replaced whole.
 //
@@ -96,6 +97,7 @@ private:
     bool checkChannel(int channel, State wanted);
     bool openForReading(const std::string& path);
     bool openForWriting(const std::string& path);
+    void keepPermissionsOf(const std::string& path, int fd);
     bool writeBytes(std::string_view bytes);
     void discardOutput();
     int errorFromErrno(int error, FileMode mode) const;

@@ -6,6 +6,7 @@
 // icons are the sizes it says.
 
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -41,7 +42,7 @@ async function untilCaches(page, done, what) {
 }
 
 const contentTypes = {
-    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+    '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.webmanifest': 'application/manifest+json',
 };
 
@@ -84,17 +85,60 @@ test('after one visit the page opens and plays with no network', async () => {
     }
 });
 
-// Makes the served copy of a page folder into the next build's: the worker
-// names another version, and the page's title says it is the next build.
+// The next build's copies of the page's files, from a built page folder:
+// its index.html's title says it is the next build, its script and its
+// WASM (a custom section added at the end, which changes nothing the
+// module does) differ from this build's; its worker names another version
+// and each file's hash. `files` gives each file's bytes by name, `worker`
+// the worker.
 function nextBuild(folder) {
-    const worker = path.join(folder, 'sw.js');
-    const before = fs.readFileSync(worker, 'utf8');
-    const after = before.replace(/const buildVersion = '([^']*)'/, "const buildVersion = '$1-next'");
-    assert.notEqual(after, before, 'no build version in the worker');
-    fs.writeFileSync(worker, after);
-    const index = path.join(folder, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/<title>([^<]*)<\/title>/, '<title>$1 (next)</title>'));
+    const read = (name) => fs.readFileSync(path.join(folder, name));
+    const index = read('index.html').toString('utf8').replace(/<title>([^<]*)<\/title>/, '<title>$1 (next)</title>');
+    const name = Buffer.from('next build');
+    const section = Buffer.concat([Buffer.from([0, name.length + 1, name.length]), name]);
+    const files = {
+        'index.html': Buffer.from(index),
+        'xword11.js': Buffer.concat([read('xword11.js'), Buffer.from('\n// the next build\n')]),
+        'xword11.wasm': Buffer.concat([read('xword11.wasm'), section]),
+    };
+    const before = read('sw.js').toString('utf8');
+    let worker = before.replace(/const buildVersion = '([^']*)'/, "const buildVersion = '$1-next'");
+    assert.notEqual(worker, before, 'no build version in the worker');
+    for (const [file, bytes] of Object.entries(files)) {
+        const hash = crypto.createHash('sha256').update(bytes).digest('hex');
+        const stamped = worker.replace(new RegExp(`\\['${file.replace('.', '\\.')}', '[0-9a-f]{64}'\\]`), `['${file}', '${hash}']`);
+        assert.notEqual(stamped, worker, `no hash of ${file} in the worker`);
+        worker = stamped;
+    }
+    return { files, worker: Buffer.from(worker) };
 }
+
+// Puts the next build's files (all, or those named) into a served folder.
+function deploy(folder, build, names = [...Object.keys(build.files), 'sw.js']) {
+    for (const name of names)
+        fs.writeFileSync(path.join(folder, name), name === 'sw.js' ? build.worker : build.files[name]);
+}
+
+// Has the page's worker registration look for a new worker now; resolves
+// with what became of the one found ('activated', or 'redundant' when its
+// install failed), or 'none' when the worker on the server is the same.
+const updateWorker = (page) =>
+    page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return new Promise((resolve) => {
+            registration.addEventListener('updatefound', () => {
+                const worker = registration.installing;
+                worker.addEventListener('statechange', () => {
+                    if (worker.state === 'activated' || worker.state === 'redundant')
+                        resolve(worker.state);
+                });
+            });
+            registration.update().then(() => {
+                if (!registration.installing)
+                    setTimeout(() => resolve('none'), 2000);
+            }, (error) => resolve(`update failed: ${error}`));
+        });
+    });
 
 test('a new build replaces the old files and cache on its next visits, and the save stays', async () => {
     const saving = 'ENTER o RIGHT D ESC Y';
@@ -127,7 +171,7 @@ test('a new build replaces the old files and cache on its next visits, and the s
         await pressKeys(page, names);
         await expectScreen(page, 'update-after-save', saved.screens[names.length]);
 
-        nextBuild(path.join(root, 'page'));
+        deploy(path.join(root, 'page'), nextBuild(path.join(root, 'page')));
         // The next visit is still served the old files, and brings the new
         // build's worker, which replaces the old cache.
         await reloadPage(page);
@@ -142,6 +186,57 @@ test('a new build replaces the old files and cache on its next visits, and the s
         assert.equal(await page.title(), `${title} (next)`, 'the new build\'s page');
         await untilScreen(page, 'update-reload-0001-title', resumed.screens[0]);
         await playAndCompare(page, ['ENTER', 'C'], resumed, { label: 'update-reload' });
+        assert.deepEqual(browser.errors, [], 'errors on the page');
+    } finally {
+        await browser.close();
+        await server.close();
+        fs.rmSync(root, { recursive: true, force: true });
+    }
+});
+
+// A new build uploaded file by file: while the server holds the new
+// worker and WASM but the old script, the worker does not take the new
+// build in (its install fails, no cache of it is kept) and the old build's
+// cache keeps the page playing; once the whole new build is there it comes
+// in, and the save stays.
+test('a deploy half done leaves the old build playing until the new one is whole', async () => {
+    const saving = 'ENTER o RIGHT D ESC Y';
+    const saved = runnerScreens(`${saving} ENTER`);
+    const resumed = runnerScreens('ENTER C ESC N ENTER', saved.dir);
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-served-'));
+    const folder = path.join(root, 'page');
+    fs.cpSync(path.join(webDir, 'page'), folder, { recursive: true });
+    const server = await serveFolder(root);
+    const scope = `${server.url}/page/`;
+    const browser = await openPage(`${scope}index.html`);
+    try {
+        const { page } = browser;
+        await untilControlled(page);
+        const title = await page.title();
+        const [oldName] = (await cacheNames(page)).filter((name) => name.includes(scope));
+        await untilScreen(page, 'half-deploy-0001-title', saved.screens[0]);
+        await pressKeys(page, saving.split(' '));
+
+        const next = nextBuild(folder);
+        deploy(folder, next, ['index.html', 'xword11.wasm', 'sw.js']);
+        assert.equal(await updateWorker(page), 'redundant', 'the worker of the half-done build');
+        assert.deepEqual((await cacheNames(page)).filter((name) => name.includes(scope)), [oldName],
+            'the caches while the deploy is half done');
+        for (let visit = 1; visit <= 2; ++visit) {
+            await reloadPage(page);
+            assert.equal(await page.title(), title, `visit ${visit} while the deploy is half done`);
+            await untilScreen(page, `half-deploy-visit-${visit}-title`, resumed.screens[0]);
+        }
+
+        deploy(folder, next, ['xword11.js']);
+        assert.equal(await updateWorker(page), 'activated', 'the worker of the whole new build');
+        await reloadPage(page);
+        assert.equal(await page.title(), `${title} (next)`, 'the new build\'s page once it is whole');
+        const cached = await page.evaluate(async (url) => (await (await caches.match(url)).text()).endsWith('// the next build\n'),
+            `${scope}xword11.js`);
+        assert.ok(cached, 'the new build\'s script is the one kept');
+        await untilScreen(page, 'half-deploy-whole-0001-title', resumed.screens[0]);
+        await playAndCompare(page, ['ENTER', 'C'], resumed, { label: 'half-deploy-whole' });
         assert.deepEqual(browser.errors, [], 'errors on the page');
     } finally {
         await browser.close();

@@ -234,3 +234,115 @@ test('a save cut short by closing the page leaves no temporary file after the ne
         await browser.close();
     }
 });
+
+// Puts records into the page's store as they stand, from a page of the same
+// origin: [key, value] pairs, each value built in the page by its kind.
+const plantRecords = (page, records) =>
+    page.evaluate((planted) => new Promise((resolve, reject) => {
+        const file = (contents) => ({ timestamp: new Date(), mode: 33188, contents });
+        const values = {
+            null: () => null,
+            'no contents': () => ({ timestamp: new Date(), mode: 33188 }),
+            'null contents': () => file(null),
+            'ArrayBuffer contents': () => file(new ArrayBuffer(4)),
+            'array contents': () => file([65, 13, 10]),
+            'a file': () => file(new Uint8Array([65, 13, 10])),
+        };
+        const request = indexedDB.open('/xword11');
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+            const db = request.result;
+            const tx = db.transaction('FILE_DATA', 'readwrite');
+            for (const [key, kind] of planted)
+                tx.objectStore('FILE_DATA').put(values[kind](), key);
+            tx.oncomplete = () => {
+                db.close();
+                resolve();
+            };
+            tx.onerror = () => reject(tx.error);
+        };
+    }), records);
+
+// Records that are no file of the game's, most sorting before its save: the
+// page reads the good save, offers it, saves over it, and says once that
+// something was left unread; the damaged records stay as they were.
+test('damaged records in the store leave the good save offered and saved, and are said once', async () => {
+    const earlier = runnerScreens(firstSave);
+    const resumed = runnerScreens('ENTER C b ESC Y ENTER', earlier.dir);
+    const after = runnerScreens('ENTER C', resumed.dir);
+    const damaged = [
+        ['/xword11/a-null', 'null'],
+        ['/xword11/b-no-contents', 'no contents'],
+        ['/xword11/c-null-contents', 'null contents'],
+        ['/xword11/d-buffer', 'ArrayBuffer contents'],
+        ['/xword11/e-array', 'array contents'],
+        ['/xword11/../etc/x', 'a file'],
+        ['/xword11/f', 'a file'],
+        ['/xword11/f/g', 'a file'],
+        ['/elsewhere', 'a file'],
+        ['/xword11/zz-after', 'null'],
+    ];
+    const browser = await openPage();
+    try {
+        const { page } = browser;
+        await pressKeys(page, firstSave.split(' ').slice(0, -1));
+        await plantRecords(page, damaged);
+        const before = await storedKeys(page);
+        await reloadPage(page);
+        await untilScreen(page, 'damaged-title', resumed.screens[0]);
+        const names = 'ENTER C b ESC Y ENTER'.split(' ');
+        await pressKeys(page, names.slice(0, 2));
+        await expectScreen(page, 'damaged-offered', resumed.screens[2]);
+        await pressKeys(page, names.slice(2), 2);
+        await expectScreen(page, 'damaged-saved', resumed.final);
+        const notices = await shownNotices(page);
+        assert.deepEqual(Object.keys(notices), ['store-damaged'], 'the lines shown');
+        assert.match(notices['store-damaged'], /could not be read; it was left as it is/);
+
+        await reloadPage(page);
+        await untilScreen(page, 'damaged-reload-title', after.screens[0]);
+        await pressKeys(page, ['ENTER']);
+        await expectScreen(page, 'damaged-reload-offered', after.screens[1]);
+        assert.deepEqual(await storedKeys(page), before, 'the records in the store');
+        assert.deepEqual(browser.errors, [], 'errors on the page');
+    } finally {
+        await browser.close();
+    }
+});
+
+// The page's memory failing the rename after the store made it: the store
+// holds the new save, so the game says it saved (not "Save Failed"), and
+// the next start offers that save.
+test('a rename the store made is a save, whatever the page\'s memory did', async () => {
+    const earlier = runnerScreens(firstSave);
+    const saving = 'ENTER C b ESC Y ENTER';
+    const saved = runnerScreens(saving, earlier.dir);
+    const after = runnerScreens('ENTER C', saved.dir);
+    const browser = await openPage();
+    try {
+        const { page } = browser;
+        await pressKeys(page, firstSave.split(' ').slice(0, -1));
+        await reloadPage(page);
+        const names = saving.split(' ');
+        const y = names.indexOf('Y');
+        await pressKeys(page, names.slice(0, y));
+        await page.evaluate(() => {
+            const rename = FS.rename;
+            FS.rename = function (from, to) {
+                if (to === 'xword11.sav' || to.endsWith('/xword11.sav')) {
+                    FS.rename = rename;
+                    throw new FS.ErrnoError(5);
+                }
+                return rename.call(this, from, to);
+            };
+        });
+        await pressKeys(page, ['Y'], y);
+        await expectScreen(page, 'memory-rename-saved', saved.screens[y + 1]);
+        await reloadPage(page);
+        await untilScreen(page, 'memory-rename-title', after.screens[0]);
+        await pressKeys(page, ['ENTER']);
+        await expectScreen(page, 'memory-rename-offered', after.screens[1]);
+    } finally {
+        await browser.close();
+    }
+});

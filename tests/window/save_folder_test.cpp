@@ -1,9 +1,12 @@
 // The window game's save folder: a folder that cannot be used leaves a game
-// that plays and says "Save Failed"; at start the temporary files of saves
-// killed part-way are removed, and nothing else.
+// that plays and says "Save Failed"; a folder deleted, made again or moved
+// away during play is found by its path at the save; at start the temporary
+// files of saves killed part-way are removed, and nothing else; only a
+// regular file (or a link to one) counts as a save in a folder.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,21 +87,38 @@ TEST(SaveFolder, AFolderThatCannotBeMadeIsNamedWithItsCause)
     const testing::InDirectory inside(directory.path());
     testing::writeBytes("file", "not a folder\n");
     const fs::path wanted = directory.path() / "file" / "xword11";
-    const SaveFolder folder = enterSaveFolder({wanted});
+    const SaveFolder folder = prepareSaveFolder({wanted});
     EXPECT_EQ(folder.error, ENOTDIR);
     EXPECT_NE(folder.problem.find(wanted.string() + ": " + std::strerror(ENOTDIR)), std::string::npos)
         << folder.problem;
     EXPECT_EQ(fs::current_path(), directory.path());
 }
 
-TEST(SaveFolder, AFolderThatCanBeMadeIsEntered)
+TEST(SaveFolder, AFolderThatCanBeMadeIsMadeAndTheGameStaysWhereItStarted)
 {
     const testing::TemporaryDirectory directory;
     const testing::InDirectory inside(directory.path());
-    const fs::path wanted = directory.path() / "data" / "xword11";
-    const SaveFolder folder = enterSaveFolder({wanted});
+    const SaveFolder folder = prepareSaveFolder({"data/xword11"});
     EXPECT_EQ(folder.error, 0);
-    EXPECT_EQ(fs::current_path(), wanted);
+    EXPECT_EQ(folder.path, directory.path() / "data" / "xword11");
+    EXPECT_TRUE(fs::is_directory(directory.path() / "data" / "xword11"));
+    EXPECT_EQ(fs::current_path(), directory.path());
+}
+
+// With the current directory deleted, a relative folder has no place: said,
+// not thrown.
+TEST(SaveFolder, ARelativeFolderInADeletedCurrentDirectoryIsNamedWithItsCause)
+{
+    const testing::TemporaryDirectory directory;
+    fs::create_directory(directory.path() / "gone");
+    const testing::InDirectory inside(directory.path() / "gone");
+    fs::remove(directory.path() / "gone");
+    const SaveFolder here = findSaveFolder({"."});
+    EXPECT_EQ(here.error, ENOENT);
+    EXPECT_TRUE(here.path.empty());
+    EXPECT_NE(here.problem.find("the current directory: " + std::string(std::strerror(ENOENT))), std::string::npos)
+        << here.problem;
+    EXPECT_EQ(prepareSaveFolder({"saves"}).error, ENOENT);
 }
 
 // With the folder unusable the game plays, and Y says "Save Failed".
@@ -106,14 +126,96 @@ TEST(SaveFolder, InAnUnusableFolderTheGamePlaysAndItsSavesFail)
 {
     const testing::TemporaryDirectory directory;
     const testing::InDirectory inside(directory.path());
-    RefusingFileSystem refusing(EROFS);
+    testing::writeBytes("file", "not a folder\n");
+    SaveFolderFileSystem unusable(directory.path() / "file" / "xword11");
     testing::ObservedGame run("SPACE A ESC Y SPACE ESC N");
-    run.pc.files.setFileSystem(refusing);
+    run.pc.files.setFileSystem(unusable);
     ASSERT_EQ(run.run(), 0);
     EXPECT_EQ(run.game.grid().contents(1), "A");
     ASSERT_EQ(run.keysTaken(), 7u);
     EXPECT_EQ(run.screenBeforeKey(5).textAt(12, 54, 15, screen::kYellow), "  Save Failed  ");
-    EXPECT_TRUE(testing::entriesOf(directory.path()).empty());
+    EXPECT_EQ(testing::entriesOf(directory.path()), std::vector<std::string>{"file"});
+}
+
+// The folder changed under the game after the title (A typed on cell 1,
+// Esc, Y): the save goes into the folder at its path, made again when it is
+// missing, and never into the folder moved away, which keeps only what it
+// held.
+TEST(SaveFolder, AFolderChangedDuringPlayIsFoundByItsPathAtTheSave)
+{
+    const struct {
+        const char* named;
+        bool moveAway;  // else deleted
+        bool makeAgain;
+    } cases[] = {
+        {"deleted", false, false},
+        {"deleted and made again", false, true},
+        {"moved away", true, false},
+        {"moved away and made again", true, true},
+    };
+    for (const auto& c : cases) {
+        const testing::TemporaryDirectory directory;
+        const fs::path saves = directory.path() / "saves";
+        const fs::path moved = directory.path() / "moved";
+        fs::create_directory(saves);
+        testing::writeBytes(saves / "notes", "the player's\n");
+        SaveFolderFileSystem files(saves);
+        testing::ObservedGame run("SPACE A ESC Y SPACE SPACE");
+        run.pc.files.setFileSystem(files);
+        const auto observe = run.host.onKeyTaken;
+        run.host.onKeyTaken = [&](std::size_t index) {
+            observe(index);
+            if (index != 1)
+                return;
+            if (c.moveAway)
+                fs::rename(saves, moved);
+            else
+                fs::remove_all(saves);
+            if (c.makeAgain)
+                fs::create_directory(saves);
+        };
+        ASSERT_EQ(run.run(), 0) << c.named;
+        ASSERT_TRUE(fs::exists(saves / testing::kSaveFile)) << c.named;
+        EXPECT_EQ(testing::readBytes(saves / testing::kSaveFile), testing::saveFileBytes({{1, 'A'}}, 1)) << c.named;
+        EXPECT_EQ(testing::entriesOf(saves), std::vector<std::string>{testing::kSaveFile}) << c.named;
+        if (c.moveAway) {
+            EXPECT_EQ(testing::entriesOf(moved), std::vector<std::string>{"notes"}) << c.named;
+        }
+    }
+}
+
+// Only a regular file, or a link to one, is a save already in a folder.
+TEST(SaveFolder, OnlyARegularFileNamedAsTheSaveIsOne)
+{
+    const struct {
+        const char* named;
+        void (*make)(const fs::path& save, const fs::path& folder);
+        bool holds;
+    } cases[] = {
+        {"none", [](const fs::path&, const fs::path&) {}, false},
+        {"regular file", [](const fs::path& save, const fs::path&) { testing::writeBytes(save, "A\r\n 1 \r\n"); }, true},
+        {"directory", [](const fs::path& save, const fs::path&) { fs::create_directory(save); }, false},
+        {"link to a regular file",
+         [](const fs::path& save, const fs::path& folder) {
+             testing::writeBytes(folder / "real", "A\r\n 1 \r\n");
+             fs::create_symlink(folder / "real", save);
+         },
+         true},
+        {"link to a directory",
+         [](const fs::path& save, const fs::path& folder) {
+             fs::create_directory(folder / "real");
+             fs::create_directory_symlink(folder / "real", save);
+         },
+         false},
+        {"dangling link", [](const fs::path& save, const fs::path& folder) { fs::create_symlink(folder / "none", save); },
+         false},
+        {"fifo", [](const fs::path& save, const fs::path&) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }, false},
+    };
+    for (const auto& c : cases) {
+        const testing::TemporaryDirectory directory;
+        c.make(directory.path() / testing::kSaveFile, directory.path());
+        EXPECT_EQ(holdsSaveFile(directory.path()), c.holds) << c.named;
+    }
 }
 
 }  // namespace

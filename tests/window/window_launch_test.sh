@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # The window game's command line and start: --help, --version and a bad
-# option answer without a window; an unreachable display is named; on a
+# option answer without a window; bad options and folder names are echoed
+# with their control bytes escaped; --help in a deleted current directory
+# says so and ends with 1; a folder named xword11.sav in the current
+# directory is no save there; an unreachable display is named; started with
+# no session bus, the game launches none and leaves nothing running; on a
 # screen without a window manager the window opens at its final size,
 # centred; under a file-size limit a save fails as a full disk does (the
 # game is not killed, it plays on, leaves with Esc N and ends with 0, and it
@@ -43,6 +47,45 @@ done
 [[ ! -e $XDG_DATA_HOME ]] || fail "asking for help created $XDG_DATA_HOME"
 echo "command line: --version, --help, bad options"
 
+# --- What the player typed comes back with ESC and BEL escaped: a bad
+# option, and a folder that cannot be made (said before the display is
+# found missing).
+run_without_display $'--bo\e[31mgus\a'
+[[ $code -eq 2 && $err == *'--bo\x1B[31mgus\x07'* && $err != *$'\e'* && $err != *$'\a'* ]] ||
+    fail "a bad option with control bytes: exit $code, $(printf '%q' "$err")"
+printf 'a file\n' >"$work/file"
+run_without_display --save-dir "$work/file/"$'\e]0;owned\a'
+[[ $code -eq 1 && $err == *'file/\x1B]0;owned\x07'* && $err != *$'\e'* && $err != *$'\a'* ]] ||
+    fail "a folder name with control bytes: exit $code, $(printf '%q' "$err")"
+echo "control bytes escaped: $(head -n1 <<<"$err")"
+
+# --- --help where the current directory has been deleted and the save
+# would go there: a clear line and exit code 1, for no home and for
+# --save-dir . alike.
+for arguments in "--help" "--save-dir . --help"; do
+    mkdir "$work/gone"
+    set +e
+    # shellcheck disable=SC2086  # each case is split into its arguments
+    (cd "$work/gone" && rmdir "$work/gone" && exec env -u HOME -u XDG_DATA_HOME -u DISPLAY "$game" $arguments) \
+        >"$work/out" 2>"$work/err" </dev/null
+    code=$?
+    set -e
+    err=$(cat "$work/err")
+    [[ $code -eq 1 && $err == "xword11: cannot tell where the saved game goes: the current directory cannot be found"* ]] ||
+        fail "$arguments in a deleted directory: exit $code, '$err'"
+done
+echo "deleted current directory: $err"
+
+# --- A folder named xword11.sav in the current directory is no save there:
+# the save goes to the data folder.
+mkdir -p "$work/here/xword11.sav"
+set +e
+(cd "$work/here" && exec env -u DISPLAY "$game" --help) >"$work/out" 2>"$work/err" </dev/null
+set -e
+grep -q "The saved game goes to $XDG_DATA_HOME/xword11/xword11.sav" "$work/out" ||
+    fail "a folder named xword11.sav took the save over: $(cat "$work/out")"
+echo "a folder named xword11.sav: the save stays in the data folder"
+
 # --- A display that cannot be opened is named.
 set +e
 env -u WAYLAND_DISPLAY DISPLAY=:12345 "$game" >"$work/out" 2>"$work/err" </dev/null
@@ -56,6 +99,28 @@ echo "unreachable display: $(cat "$work/err")"
 start_private_xvfb "$work/xvfb.log" 1400x1050x24 || fail "no virtual X server could be started"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 set -m
+
+# --- No session bus, the first game on this display: the game launches
+# none. Its desktop services go without; no bus launcher or daemon of this
+# display or of the game's home is left running after the game, and
+# nothing is written under the home folder.
+mkdir "$work/home"
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR HOME="$work/home" "$game" --save-dir "$work/saves" \
+    2>"$work/game.err" </dev/null &
+game_pid=$!
+find_game_window || fail "no window appeared without a session bus: $(cat "$work/game.err")"
+sleep 1
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "without a session bus the game ended with $? on SIGTERM"
+game_pid=
+for process in $(pgrep -x dbus-launch; pgrep -x dbus-daemon); do
+    if tr '\0' '\n' <"/proc/$process/environ" 2>/dev/null | grep -xF -e "HOME=$work/home" -e "DISPLAY=$DISPLAY" >/dev/null; then
+        command=$(tr '\0' ' ' <"/proc/$process/cmdline" 2>/dev/null || true)
+        fail "left running after the game: $command"
+    fi
+done
+[[ ! -e $work/home/.dbus ]] || fail "the game's start wrote $(find "$work/home/.dbus" | head -n3)"
+echo "no session bus: none launched, nothing left running"
 
 start_game() {
     "$game" "$@" 2>"$work/game.err" </dev/null &

@@ -16,8 +16,9 @@
 // With --failing-saves every write of the save fails, as on a full disk,
 // and whatever save DIR holds stays.
 //
-// Exit code: the game's; 2 for bad arguments; 3 when a snapshot could not be
-// written.
+// Exit code: the game's; 1 when a relative output folder cannot be placed
+// (the current directory was deleted); 2 for bad arguments; 3 when a
+// snapshot could not be written.
 
 #include <cerrno>
 #include <charconv>
@@ -39,6 +40,7 @@
 #include "platform/headless/key_script.hpp"
 #include "platform/headless/png_writer.hpp"
 #include "platform/shared/narration.hpp"
+#include "platform/shared/printable_text.hpp"
 #include "screen/file_channel.hpp"
 
 namespace {
@@ -47,31 +49,13 @@ constexpr const char* kUsage =
     "usage: xword11-headless [--dir DIR] [--out DIR] [--status-byte N] [--failing-saves] [--words]\n"
     "                        [--keys \"SCRIPT\"] [--script FILE]\n"
     "  SCRIPT: key names (UP, ESC, a, ...) and CLICK:x,y for a click on the 640x480 screen pixel (x, y)\n";
+constexpr int kNoOutputFolder = 1;
 constexpr int kBadArguments = 2;
 constexpr int kSnapshotFailed = 3;
 
-// The text with every byte that is not printable ASCII written as \xNN, so
-// that a complaint about a bad argument shows it without garbling the
-// terminal.
-std::string printable(std::string_view text)
-{
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F) {
-            shown += c;
-            continue;
-        }
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-        shown += escaped;
-    }
-    return shown;
-}
-
 int badArguments(const std::string& reason)
 {
-    std::fprintf(stderr, "xword11-headless: %s\n%s", printable(reason).c_str(), kUsage);
+    std::fprintf(stderr, "xword11-headless: %s\n%s", xword::platform::printable(reason).c_str(), kUsage);
     return kBadArguments;
 }
 
@@ -143,7 +127,7 @@ std::string takeOption(std::string_view option, const std::string& value, Argume
     } else if (option == "--out") {
         if (value.empty())
             return "--out needs a folder";
-        arguments.outputDirectory = std::filesystem::absolute(value);
+        arguments.outputDirectory = value;
     } else if (option == "--status-byte") {
         const std::optional<std::uint8_t> statusByte = parseStatusByte(value);
         if (!statusByte)
@@ -183,6 +167,21 @@ std::string parseArguments(const std::vector<std::string_view>& words, Arguments
         if (!error.empty())
             return error;
     }
+    return "";
+}
+
+// Makes a relative output folder absolute, before the work folder is
+// entered; "" when it is fine, else why not.
+std::string placeOutputFolder(Arguments& arguments)
+{
+    if (!arguments.outputDirectory)
+        return "";
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(*arguments.outputDirectory, error);
+    if (error)
+        return "cannot place the output folder " + arguments.outputDirectory->string() +
+               ": the current directory cannot be found (" + error.message() + ")";
+    arguments.outputDirectory = std::move(absolute);
     return "";
 }
 
@@ -289,6 +288,10 @@ int main(int argc, char** argv)
     const xword::platform::KeyScript keys = xword::platform::parseKeyScript(arguments.script);
     if (!keys.ok())
         return badArguments(keys.error);
+    if (const std::string error = placeOutputFolder(arguments); !error.empty()) {
+        std::fprintf(stderr, "xword11-headless: %s\n", xword::platform::printable(error).c_str());
+        return kNoOutputFolder;
+    }
     if (const std::string error = prepareFolders(arguments); !error.empty())
         return badArguments(error);
 

@@ -54,8 +54,12 @@ var xwordPage = (function () {
   }
 
   function gameTakes(event) {
-    // A key on a button of the page's notices is the button's.
+    // A key on a button of the page's notices is the button's; so are the
+    // keys that press or leave a button that carries the saved game.
     if (elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
+      return false;
+    if (event.target instanceof Element && event.target.closest('#carry') &&
+        (event.key === 'Enter' || event.key === ' ' || event.key === 'Tab'))
       return false;
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
@@ -92,6 +96,9 @@ var xwordPage = (function () {
   // their order is kept; the game decides what lies under them.
   document.addEventListener('pointerdown', function (event) {
     if (!event.isPrimary || event.button !== 0)
+      return;
+    // A press of a button that carries the saved game is the button's alone.
+    if (event.target instanceof Element && event.target.closest('#carry'))
       return;
     var box = document.getElementById('screen').getBoundingClientRect();
     queued({

@@ -6,8 +6,10 @@
 //
 // An fsync puts the file as it is into the store; a rename moves the
 // file's stored copy to the new name in one transaction, and only then in
-// memory, so the store's save is always a whole one that was fsynced; an
-// unlink removes the stored copy too. A write fails at once while the page
+// memory, so the store's save is always a whole one that was fsynced; once
+// the store has renamed it the rename is done (the next start reads the
+// store), and the memory is made to follow; an unlink removes the stored
+// copy too. A write fails at once while the page
 // has no store it can keep the file in. A store that does not answer in a
 // few seconds has failed (web_store.js), so no step waits longer.
 //

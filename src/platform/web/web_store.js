@@ -14,6 +14,11 @@
 // store does not answer within kAnswerMs has failed, and the store with it:
 // later steps fail at once. The page then says in one line that saves
 // cannot be kept; the game says "Save Failed" when it tries.
+//
+// The folder is read record by record: a record that is no file of the
+// game's (no contents, contents of another kind, a key outside the folder
+// or below it) is left in the store as it is, the good ones are read, and
+// the page says once, in a line, that something unreadable was left.
 
 var xwordStore = (function () {
   'use strict';
@@ -36,8 +41,8 @@ var xwordStore = (function () {
   var pending = 0;
   var idle = [];
 
-  function say(text) {
-    var line = document.getElementById('no-store');
+  function say(text, id) {
+    var line = document.getElementById(id || 'no-store');
     if (!line)
       return;
     line.textContent = text;
@@ -154,36 +159,65 @@ var xwordStore = (function () {
     return PATH.basename(path).indexOf(kTemporaryPrefix) === 0;
   }
 
-  // Puts a stored record into the page's memory.
-  function restore(path, entry) {
-    if (FS.isDir(entry.mode)) {
-      FS.mkdirTree(path, entry.mode);
-      return;
-    }
-    if (!FS.isFile(entry.mode))
-      return;
-    FS.mkdirTree(PATH.dirname(path));
-    FS.writeFile(path, entry.contents, { canOwn: true });
-    FS.chmod(path, entry.mode);
-    FS.utime(path, entry.timestamp, entry.timestamp);
+  // True for the key of a file directly in the folder, named plainly.
+  function isFileKey(key) {
+    if (typeof key !== 'string' || !insideFolder(key))
+      return false;
+    var name = key.slice(folder.length + 1);
+    return name !== '' && name !== '.' && name !== '..' && name.indexOf('/') < 0;
   }
 
-  // Reads the folder's records into memory, removing the temporary files of
-  // interrupted saves, in one transaction.
+  // True for a record the page itself keeps for a file: a regular file's
+  // mode and its bytes (as the page's memory hands them over, signed or not).
+  function isFileRecord(entry) {
+    return entry !== null && typeof entry === 'object' && typeof entry.mode === 'number' && FS.isFile(entry.mode) &&
+      (entry.contents instanceof Uint8Array || entry.contents instanceof Int8Array);
+  }
+
+  // Puts a stored file into the page's memory; false when memory does not
+  // take it.
+  function restore(path, entry) {
+    try {
+      FS.writeFile(path, entry.contents);
+      FS.chmod(path, entry.mode & 4095);
+      var time = Number(entry.timestamp);
+      if (isFinite(time))
+        FS.utime(path, time, time);
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // Reads the folder's files into memory, record by record, removing the
+  // temporary files of interrupted saves, in one transaction; a record that
+  // is no file of the game's is left as it is and said once.
   function readFolder(done) {
+    var unreadable = 0;
     transaction(function (store) {
-      store.openCursor().onsuccess = function (event) {
+      var request = store.openCursor();
+      request.onsuccess = function (event) {
         var cursor = event.target.result;
         if (!cursor)
           return;
-        var path = String(cursor.primaryKey);
-        if (insideFolder(path) && isTemporary(path))
+        var key = cursor.primaryKey;
+        if (isFileKey(key) && isTemporary(key))
           cursor.delete();
-        else if (insideFolder(path) && cursor.value)
-          restore(path, cursor.value);
+        else if (!isFileKey(key) || !isFileRecord(cursor.value) || !restore(key, cursor.value))
+          ++unreadable;
         cursor.continue();
       };
-    }).then(done);
+    }).then(function (answer) {
+      if (answer === kDone && unreadable > 0)
+        say('Something in this browser\'s storage for the game could not be read; it was left as it is. ' +
+          'The game plays and saves as usual.', 'store-damaged');
+      done(answer);
+    });
+  }
+
+  // The record that keeps a file of these bytes.
+  function fileRecord(bytes) {
+    return { timestamp: new Date(), mode: 33188, contents: bytes };
   }
 
   // Opens the database, making its object store on first use, as earlier
@@ -303,6 +337,50 @@ var xwordStore = (function () {
           store.put(request.result, target);
           store.delete(source);
         };
+      });
+    },
+
+    // Makes the page's memory hold at `to` what the store now holds there,
+    // the file `from` (after a rename the store made and memory did not).
+    // Answers as a step does.
+    mirror: function (from, to) {
+      try {
+        var bytes = FS.readFile(fullPath(from));
+        var target = fullPath(to);
+        if (FS.analyzePath(target).exists && FS.isDir(FS.stat(target).mode))
+          FS.rmdir(target);
+        else if (FS.analyzePath(target).exists)
+          FS.unlink(target);
+        FS.writeFile(target, bytes);
+        FS.unlink(fullPath(from));
+        return kDone;
+      } catch (error) {
+        return kFailed;
+      }
+    },
+
+    // The bytes of the game's saved game as the page holds it; null when
+    // there is none.
+    savedGame: function () {
+      try {
+        var path = folder + '/xword11.sav';
+        return FS.isFile(FS.stat(path).mode) ? FS.readFile(path) : null;
+      } catch (error) {
+        return null;
+      }
+    },
+
+    // Makes these bytes the game's saved game, whole or not at all: in the
+    // store in one step, and then in memory. Resolves with the step's
+    // answer; the saved game is as it was unless it is 0.
+    keepSavedGame: function (bytes) {
+      var path = folder + '/xword11.sav';
+      return transaction(function (store) {
+        store.put(fileRecord(bytes.slice()), path);
+      }).then(function (answer) {
+        if (answer === kDone)
+          restore(path, fileRecord(bytes.slice()));
+        return answer;
       });
     },
 

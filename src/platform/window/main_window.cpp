@@ -3,14 +3,17 @@
 //   xword11 [--fullscreen] [--save-dir DIR] [--speak | --no-speak]
 //   xword11 --help | --version
 //
-// Exit code: the game's (0); 1 when there is no display; 2 for a bad
-// command line. A folder for the saved game that cannot be used is said on
-// standard error, and the game plays with saves that fail; so is speech
-// that was asked for and cannot be had, and the game plays silent.
+// Exit code: the game's (0); 1 when there is no display, or when --help
+// cannot tell where the save goes; 2 for a bad command line. A folder for
+// the saved game that cannot be used is said on standard error, and the
+// game plays with saves that fail; so is speech that was asked for and
+// cannot be had, and the game plays silent. What the player typed (options,
+// folder names) is echoed with its control bytes escaped.
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +25,7 @@
 
 #include "flow/run.hpp"
 #include "flow/save_record.hpp"
+#include "platform/shared/printable_text.hpp"
 #include "platform/window/command_line.hpp"
 #include "platform/window/save_folder.hpp"
 #include "platform/window/screen_reader.hpp"
@@ -35,6 +39,7 @@
 namespace {
 
 using xword::platform::LaunchAction;
+using xword::platform::printable;
 
 std::string environment(const char* name)
 {
@@ -45,10 +50,9 @@ std::string environment(const char* name)
 // Where the saved game goes, from what this start looks like.
 xword::platform::SaveLocation saveLocation(const xword::platform::Launch& launch)
 {
-    std::error_code error;
     return xword::platform::chooseSaveLocation({
         .saveDirectoryOption = launch.saveDirectory,
-        .saveInCurrentDirectory = std::filesystem::exists(std::filesystem::symlink_status(xword::flow::kSaveFileName, error)),
+        .saveInCurrentDirectory = xword::platform::holdsSaveFile("."),
         .xdgDataHome = environment("XDG_DATA_HOME"),
         .home = environment("HOME"),
     });
@@ -60,7 +64,7 @@ std::optional<int> answerWithoutGame(const xword::platform::Launch& launch,
                                      const xword::platform::SaveLocation& location)
 {
     if (launch.action == LaunchAction::BadUsage) {
-        std::fprintf(stderr, "xword11: %s\n%s", launch.error.c_str(), xword::platform::usageText().c_str());
+        std::fprintf(stderr, "xword11: %s\n%s", printable(launch.error).c_str(), xword::platform::usageText().c_str());
         return 2;
     }
     if (launch.action == LaunchAction::Version) {
@@ -68,9 +72,14 @@ std::optional<int> answerWithoutGame(const xword::platform::Launch& launch,
         return 0;
     }
     if (launch.action == LaunchAction::Help) {
-        const std::filesystem::path save = location.directory == "." ? std::filesystem::current_path() : location.directory;
+        const xword::platform::SaveFolder folder = xword::platform::findSaveFolder(location);
+        if (folder.error != 0) {
+            std::fprintf(stderr, "xword11: cannot tell where the saved game goes: the current directory cannot be "
+                                 "found (%s)\n", std::strerror(folder.error));
+            return 1;
+        }
         std::printf("%s\nThe saved game goes to %s\n", xword::platform::usageText().c_str(),
-                    (save / xword::flow::kSaveFileName).c_str());
+                    (folder.path / xword::flow::kSaveFileName).c_str());
         return 0;
     }
     return std::nullopt;
@@ -86,6 +95,23 @@ std::unique_ptr<xword::platform::WindowHost> openWindow(const xword::platform::L
     if (!opened.host)
         std::fprintf(stderr, "xword11: %s\n", opened.error.c_str());
     return std::move(opened.host);
+}
+
+// Keeps SDL from starting a message bus of its own. Without a session bus
+// named in the environment or at its usual place, SDL's desktop services
+// would have the bus library launch one, whose daemon outlives the game and
+// writes under the home folder; named as disabled, no bus is launched and
+// SDL does without those services.
+void keepFromLaunchingABus()
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return;
+    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (!runtime.empty() && std::filesystem::is_socket(std::filesystem::path(runtime) / "bus", error))
+        return;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 // The voice of the window, when --speak asks for it or the desktop's screen
@@ -108,17 +134,16 @@ std::unique_ptr<xword::platform::Speech> openSpeech(const xword::platform::Launc
     return speech;
 }
 
-// Plays the game in the window, in the save folder entered (or with saves
-// that fail, when it could not be); the last screen stays until a key.
-// Returns the exit code.
+// Plays the game in the window, saving in the save folder found by its path
+// at each save (saves fail while it cannot be used); the last screen stays
+// until a key. Returns the exit code.
 int playInWindow(xword::platform::WindowHost& host, const xword::platform::SaveFolder& folder)
 {
-    xword::platform::RefusingFileSystem unusableFolder(folder.error);
+    xword::platform::SaveFolderFileSystem files(folder.path);
     // The game's keyboard status byte starts from the keyboard's own locks,
     // which the window passes on as it gains the keyboard focus.
     xword::flow::RunOptions options;
-    if (folder.error != 0)
-        options.fileSystem = &unusableFolder;
+    options.fileSystem = &files;
     const int exitCode = xword::flow::runGame(host, options).exitCode;
     host.keepLastScreenUntilKey();
     return exitCode;
@@ -138,10 +163,10 @@ int main(int argc, char** argv)
     const xword::platform::SaveLocation location = saveLocation(launch);
     if (const std::optional<int> answered = answerWithoutGame(launch, location))
         return *answered;
-    // The game reads and writes its save in its current directory.
-    const xword::platform::SaveFolder folder = xword::platform::enterSaveFolder(location);
+    const xword::platform::SaveFolder folder = xword::platform::prepareSaveFolder(location);
     if (folder.error != 0)
-        std::fprintf(stderr, "xword11: %s\n", folder.problem.c_str());
+        std::fprintf(stderr, "xword11: %s\n", printable(folder.problem).c_str());
+    keepFromLaunchingABus();
     const std::unique_ptr<xword::platform::WindowHost> host = openWindow(launch);
     if (!host)
         return 1;

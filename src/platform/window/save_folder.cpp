@@ -1,8 +1,11 @@
 #include "platform/window/save_folder.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -15,10 +18,25 @@ namespace {
 constexpr std::string_view kSaveFileName = "xword11.sav";
 
 // The folder cannot be used: the game plays, and its saves fail.
-SaveFolder unusable(const std::filesystem::path& directory, int error)
+SaveFolder unusable(std::filesystem::path path, const std::filesystem::path& named, int error)
 {
-    return {error, "cannot keep the saved game in " + directory.string() + ": " + std::strerror(error) +
-                       " (the game plays, but its saves will fail)"};
+    return {std::move(path), error,
+            "cannot keep the saved game in " + named.string() + ": " + std::strerror(error) +
+                " (the game plays, but its saves will fail)"};
+}
+
+// Runs a step on a file of the folder, keeping the step's errno past the
+// folder's close.
+template <typename Step>
+int inFolder(int folder, Step step)
+{
+    if (folder < 0)
+        return -1;
+    const int result = step(folder);
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return result;
 }
 
 // True for a run of one or more decimal digits.
@@ -76,16 +94,74 @@ void removeStaleTemporarySaves(const std::filesystem::path& directory)
     }
 }
 
-SaveFolder enterSaveFolder(const SaveLocation& location)
+int SaveFolderFileSystem::openFolder(bool make) const
+{
+    if (folder_.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    int folder = ::open(folder_.c_str(), kFolderFlags);
+    if (folder >= 0 || errno != ENOENT || !make)
+        return folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error) {
+        errno = error.value();
+        return -1;
+    }
+    return ::open(folder_.c_str(), kFolderFlags);
+}
+
+int SaveFolderFileSystem::open(const char* path, int flags, mode_t mode)
+{
+    return inFolder(openFolder((flags & O_CREAT) != 0),
+                    [&](int folder) { return ::openat(folder, path, flags, mode); });
+}
+
+int SaveFolderFileSystem::stat(const char* path, struct stat* status)
+{
+    return inFolder(openFolder(false), [&](int folder) { return ::fstatat(folder, path, status, 0); });
+}
+
+int SaveFolderFileSystem::rename(const char* from, const char* to)
+{
+    return inFolder(openFolder(false), [&](int folder) { return ::renameat(folder, from, folder, to); });
+}
+
+int SaveFolderFileSystem::unlink(const char* path)
+{
+    return inFolder(openFolder(false), [&](int folder) { return ::unlinkat(folder, path, 0); });
+}
+
+SaveFolder findSaveFolder(const SaveLocation& location)
 {
     std::error_code error;
-    std::filesystem::create_directories(location.directory, error);
+    std::filesystem::path path = std::filesystem::absolute(location.directory, error);
     if (error)
-        return unusable(location.directory, error.value());
-    if (::chdir(location.directory.c_str()) != 0)
-        return unusable(location.directory, errno);
-    removeStaleTemporarySaves(".");
-    return {};
+        return unusable({}, location.directory == "." ? "the current directory" : location.directory, error.value());
+    SaveFolder folder;
+    folder.path = std::move(path);
+    return folder;
+}
+
+SaveFolder prepareSaveFolder(const SaveLocation& location)
+{
+    SaveFolder folder = findSaveFolder(location);
+    if (folder.error != 0)
+        return folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder.path, error);
+    if (error)
+        return unusable(folder.path, folder.path, error.value());
+    removeStaleTemporarySaves(folder.path);
+    return folder;
+}
+
+bool holdsSaveFile(const std::filesystem::path& directory)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(directory / kSaveFileName, error);
 }
 
 }  // namespace xword::platform

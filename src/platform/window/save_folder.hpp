@@ -1,13 +1,16 @@
 #pragma once
-// The folder the window game keeps its save in: entered at start, made
-// first when it does not exist yet, cleared of the temporary files of saves
-// that were killed part-way.
+// The folder the window game keeps its save in, found by its path at every
+// step of a save or a read: made first when it does not exist (at start, and
+// again at a save when it has gone since), cleared at start of the temporary
+// files of saves that were killed part-way.
+//
+// The game never enters the folder: a folder deleted and made again during
+// play is the one saved into, and one moved away (with or without a new one
+// made at its path) is never written into again.
 //
 // A folder that cannot be used does not stop the game: it plays, and every
-// save in it fails, through a file system that refuses each step with the
-// reason the folder could not be used.
+// save in it fails with the reason the folder could not be used.
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,47 +22,54 @@
 
 namespace xword::platform {
 
-// Refuses every step with one error number, as a folder that cannot be
-// reached refuses them.
-class RefusingFileSystem final : public screen::FileSystem {
+// The game's files in one folder, named by its absolute path: each step that
+// names a file opens the folder by that path anew (making it first, for a
+// file to be created, when it is missing) and names the file relative to
+// the folder opened.
+class SaveFolderFileSystem final : public screen::FileSystem {
 public:
-    explicit RefusingFileSystem(int error)
-        : error_(error)
+    // An empty path is a folder that could not be found at all: every
+    // step naming a file fails.
+    explicit SaveFolderFileSystem(std::filesystem::path folder)
+        : folder_(std::move(folder))
     {
     }
-    int open(const char*, int, mode_t) override { return refuse(); }
-    ssize_t read(int, void*, std::size_t) override { return refuse(); }
-    ssize_t write(int, const void*, std::size_t) override { return refuse(); }
-    int fstat(int, struct stat*) override { return refuse(); }
-    int stat(const char*, struct stat*) override { return refuse(); }
-    int fchmod(int, mode_t) override { return refuse(); }
-    int fsync(int) override { return refuse(); }
-    int close(int) override { return refuse(); }
-    int rename(const char*, const char*) override { return refuse(); }
-    int unlink(const char*) override { return refuse(); }
+    int open(const char* path, int flags, mode_t mode) override;
+    int stat(const char* path, struct stat* status) override;
+    int rename(const char* from, const char* to) override;
+    int unlink(const char* path) override;
 
 private:
-    int refuse() const
-    {
-        errno = error_;
-        return -1;
-    }
+    // The folder opened by its path, made first when asked and missing; -1
+    // with errno when it cannot be opened.
+    int openFolder(bool make) const;
 
-    int error_;
+    std::filesystem::path folder_;
 };
 
-// Where the game stands after entering its save folder.
+// Where the save goes, as this start finds it.
 struct SaveFolder {
-    // The error number of the step that failed (making the folder or
-    // entering it), 0 when the game runs in the folder.
+    // The folder's absolute path; empty when it could not be told (a
+    // relative folder, with the current directory deleted).
+    std::filesystem::path path;
+    // The error number of the step that failed (finding, making the
+    // folder), 0 when the folder can be used.
     int error = 0;
     // One line for standard error when the folder cannot be used.
     std::string problem;
 };
 
-// Makes the folder when it does not exist yet, makes it the current
-// directory and removes the stale temporary files in it.
-SaveFolder enterSaveFolder(const SaveLocation& location);
+// The folder's absolute path, a relative one taken from the current
+// directory; nothing is made.
+SaveFolder findSaveFolder(const SaveLocation& location);
+
+// Finds the folder, makes it when it does not exist yet and removes the
+// stale temporary files in it.
+SaveFolder prepareSaveFolder(const SaveLocation& location);
+
+// True when `directory` holds a save: a regular file named xword11.sav, or
+// a symbolic link to one (a folder or a device of that name is none).
+bool holdsSaveFile(const std::filesystem::path& directory);
 
 // The process that wrote a temporary save file, for a name of the form
 // "xword11.sav.tmp-PID-N" (digits only); nothing for any other name.
