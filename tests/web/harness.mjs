@@ -11,6 +11,7 @@
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -48,7 +49,7 @@ export const chromiumArgs = [
 // Runs in the page before its own scripts, at every load: reads the canvas
 // and compares it with screens handed over from the test, and notes each
 // keydown as it leaves the document (so whether the page prevented its default).
-function pageProbe() {
+export function pageProbe() {
     const expected = new Map();
     const keydowns = [];
     window.addEventListener('keydown', (event) => {
@@ -249,6 +250,31 @@ async function screenDiffers(page, label, file) {
         : `canvas ${grabbed.width}x${grabbed.height}, expected ${want.width}x${want.height}`;
     return `${label}: the canvas is not the runner's screen (${size}; state ${JSON.stringify(await xwordState(page))}):\n` +
         `  expected ${expected}\n  actual   ${actual}`;
+}
+
+const contentTypes = {
+    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
+};
+
+// A static server of a folder on a free loopback port, as any web host
+// serves the page's folder.
+export async function serveFolder(root) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
+        if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream' });
+        response.end(fs.readFileSync(file));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return { url: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((r) => {
+        server.close(r);
+        server.closeAllConnections();
+    }) };
 }
 
 // The key the page is given for each key name of the runner's scripts.
