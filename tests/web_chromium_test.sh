@@ -35,7 +35,8 @@ fi
 export CHROMIUM
 command -v node >/dev/null || fail "no node on PATH"
 
-if [[ ! -d $tests_dir/node_modules/playwright-core || ! -d $tests_dir/node_modules/pngjs ]]; then
+if [[ ! -d $tests_dir/node_modules/playwright-core || ! -d $tests_dir/node_modules/pngjs ||
+      ! -d $tests_dir/node_modules/puppeteer-core || ! -d $tests_dir/node_modules/selenium-webdriver ]]; then
     (cd "$tests_dir" && npm ci --no-audit --no-fund) || fail "npm ci in $tests_dir failed"
 fi
 

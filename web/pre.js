@@ -9,7 +9,8 @@
 //
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, which host keys it took, what the game last said
+// many frames it drew and when it drew the first (ms from the navigation's
+// start), which host keys it took, what the game last said
 // it shows, and the states of the store (web/store.js) and of the tab
 // (web/tabs.js).
 
@@ -17,8 +18,8 @@ var xwordPage = (function () {
   'use strict';
 
   var status = {
-    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostInputs: [], shown: null, store: 'opening',
-    tab: '',
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, firstFrameMs: null, hostInputs: [], shown: null,
+    store: 'opening', tab: '',
   };
   window.xword = status;
 
@@ -240,7 +241,8 @@ var xwordPage = (function () {
       }
       if (window.xwordLayout)
         window.xwordLayout.redrawSmooth();
-      status.frames++;
+      if (status.frames++ === 0)
+        status.firstFrameMs = performance.now();
     },
 
     // Resolves when the time is up (none for -1) or, with onInput, as soon

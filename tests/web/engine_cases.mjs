@@ -61,8 +61,14 @@ export async function altGraphCase(page) {
     assert.deepEqual(await press({ key: 'Dead', code: 'BracketRight', ...ctrlAlt, modifierAltGraph: true }), [false],
         'AltGr on a dead key prevented');
     await expectScreen(page, 'altgr-board', run.screens[1]);
-    assert.deepEqual(await press({ key: '\\', code: 'Minus', ...ctrlAlt, modifierAltGraph: true }), [true],
-        'AltGr+ß with the AltGraph state not prevented');
+    // An engine whose events take no AltGraph state from their init (WebKit)
+    // has only the character event to go by.
+    if (await page.evaluate(() => new KeyboardEvent('keydown', { modifierAltGraph: true }).getModifierState('AltGraph')))
+        assert.deepEqual(await press({ key: '\\', code: 'Minus', ...ctrlAlt, modifierAltGraph: true }), [true],
+            'AltGr+ß with the AltGraph state not prevented');
+    else
+        assert.deepEqual(await press({ key: '\\', code: 'Minus', ...ctrlAlt }, '\\'), [false, true],
+            'AltGr+ß as Ctrl+Alt: keydown and character event');
     await untilWaitingAfter(page, 2);
     await expectScreen(page, 'altgr-solution', run.screens[2]);
     await pressKeys(page, ['ENTER'], 2);

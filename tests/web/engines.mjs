@@ -17,11 +17,11 @@
 
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { Builder } from 'selenium-webdriver';
+import { freePort } from '../../tools/page-server.mjs';
 import { pageProbe, stepTimeoutMs } from './harness.mjs';
 
 // Room for the picture at twice its size with the clue lines below it.
@@ -161,21 +161,13 @@ async function openFirefox() {
     const first = await prepared((await browser.pages())[0] || (await browser.newPage()));
     return {
         first,
+        rootPid: browser.process().pid,
         newTab: async () => prepared(await browser.newPage()),
         async close() {
             await browser.close();
             fs.rmSync(profile, { recursive: true, force: true });
         },
     };
-}
-
-// A free loopback port (asked of the system, then handed on).
-async function freePort() {
-    const server = net.createServer();
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const { port } = server.address();
-    await new Promise((resolve) => server.close(resolve));
-    return port;
 }
 
 // A virtual X server of the test's own for WebKitGTK, which has no headless
@@ -298,6 +290,8 @@ async function openWebKit(display) {
     const first = webkitTab(driver, windows.current, windows);
     return {
         first,
+        // The driver starts the browser, so all of it descends from the driver.
+        rootPid: service.pid,
         async newTab() {
             await driver.switchTo().newWindow('tab');
             windows.current = await driver.getWindowHandle();
@@ -316,7 +310,7 @@ async function openWebKit(display) {
 
 // A browser of the engine ('firefox' or 'webkit', the latter on the X
 // display given) with a fresh profile, its first tab on `url` with its game
-// started (unless `ready` is false).
+// started (unless `ready` is false); its processes descend from rootPid.
 export async function openEngine(engine, url, { display, ready = true } = {}) {
     const browser = engine === 'firefox' ? await openFirefox() : await openWebKit(display);
     try {
