@@ -12,7 +12,7 @@ import { PNG } from 'pngjs';
 import { openEngine, startPrivateXvfb, untilStarted } from './engines.mjs';
 import {
     expectScreen, padKeyOf, pageKeyOf, pageUrl, playAndCompare, pressKeys, runnerScreens, serveFolder, shownNotices,
-    stepTimeoutMs, untilScreen, untilWaitingAfter, webDir,
+    stepTimeoutMs, untilOfferedToPlayHere, untilScreen, untilWaitingAfter, webDir,
 } from './harness.mjs';
 
 // The centre of the element `selector` in the tab's viewport.
@@ -240,13 +240,7 @@ export function engineTests(engine) {
 
             const tabB = await browser.newTab();
             await tabB.goto(pageUrl);
-            await tabB.waitForFunction(() => !document.getElementById('other-tab').hidden, null,
-                { timeout: stepTimeoutMs });
-            assert.deepEqual(await shownNotices(tabB), {
-                'other-tab': 'This game is open in another tab of this browser.\nPlay here',
-            });
-            assert.deepEqual(await tabB.evaluate(() => [window.xword.ready, window.xword.frames]), [false, 0],
-                'the second tab started a game');
+            await untilOfferedToPlayHere(tabB);
             // The button takes the keyboard's Enter.
             await tabB.evaluate(() => document.getElementById('play-here').focus());
             await tabB.keyboard.press('Enter');

@@ -9,6 +9,7 @@
 //   XWORD_FAILURES    where differing screens are written (expected/actual PNGs)
 //   CHROMIUM          the browser (else chromium or chromium-browser on PATH)
 
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -271,10 +272,13 @@ export async function serveFolder(root) {
         response.end(fs.readFileSync(file));
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    return { url: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((r) => {
-        server.close(r);
+    // Closed, it drops the connections kept alive too: the page then has no
+    // network at all.
+    const close = () => new Promise((resolve) => {
+        server.close(resolve);
         server.closeAllConnections();
-    }) };
+    });
+    return { url: `http://127.0.0.1:${server.address().port}`, close };
 }
 
 // The key the page is given for each key name of the runner's scripts.
@@ -361,6 +365,18 @@ export const shownNotices = (page) =>
         }
         return shown;
     });
+
+// Waits until a second tab of the page says that the game is open in
+// another tab, with its button to play here, and checks that it started no
+// game of its own.
+export async function untilOfferedToPlayHere(tab) {
+    await tab.waitForFunction(() => !document.getElementById('other-tab').hidden, null, { timeout: stepTimeoutMs });
+    assert.deepEqual(await shownNotices(tab), {
+        'other-tab': 'This game is open in another tab of this browser.\nPlay here',
+    });
+    assert.deepEqual(await tab.evaluate(() => [window.xword.ready, window.xword.frames]), [false, 0],
+        'the second tab started a game');
+}
 
 // A browser and a context of the given options (a phone: isMobile, hasTouch,
 // deviceScaleFactor), with the page probe and any init script of the test's,
