@@ -101,9 +101,10 @@ function redColumns(screenshot, box) {
     return columns;
 }
 
-// Checks that the across clue line marks its current square in red, and no
-// other square, in the tab's own pixels.
-async function expectMarked(tab, what) {
+// Checks that the across clue line shows `letter` ('_' for an empty square)
+// in square `square` (from 0) and marks it in red, and no other square, in
+// the tab's own pixels.
+async function expectMarked(tab, what, square, letter) {
     const boxes = await tab.evaluate(() => {
         const box = (element) => {
             const r = element.getBoundingClientRect();
@@ -112,20 +113,17 @@ async function expectMarked(tab, what) {
         const line = document.getElementById('clue-across');
         const squares = Array.from(line.querySelectorAll('.letters > span'));
         return {
-            line: box(line), squares: squares.map(box), current: squares.findIndex((s) => s.className === 'current'),
+            line: box(line), squares: squares.map(box), letters: squares.map((s) => s.textContent),
             ratio: window.devicePixelRatio,
         };
     });
     assert.equal(boxes.ratio, 1, 'the screenshot is not in CSS pixels');
-    assert.ok(boxes.current >= 0, `${what}: no square is the current one`);
-    const screenshot = await tab.screenshot();
-    if (process.env.XWORD_KEEP_SHOTS)
-        (await import('node:fs')).writeFileSync(`${process.env.XWORD_KEEP_SHOTS}/${tab.engine}-${what.replace(/\W/g, '_')}.png`, screenshot);
-    const red = redColumns(screenshot, boxes.line);
-    boxes.squares.forEach((square, index) => {
-        const inside = [...red].filter((x) => x >= Math.floor(square.left) && x < Math.ceil(square.right)).length;
-        if (index === boxes.current)
-            assert.ok(inside >= Math.floor(square.right - square.left) - 2,
+    assert.equal(boxes.letters[square], letter, `${what}: the clue line's letters ${boxes.letters.join(' ')}`);
+    const red = redColumns(await tab.screenshot(), boxes.line);
+    boxes.squares.forEach((box, index) => {
+        const inside = [...red].filter((x) => x >= Math.floor(box.left) && x < Math.ceil(box.right)).length;
+        if (index === square)
+            assert.ok(inside >= Math.floor(box.right - box.left) - 2,
                 `${what}: the current square ${index + 1} has ${inside} red columns`);
         else
             assert.equal(inside, 0, `${what}: square ${index + 1} is marked too`);
@@ -299,11 +297,14 @@ export function engineTests(engine) {
 
     test(`${engine}: the clue line marks the square under the cursor, empty or with a letter`, { timeout }, () =>
         withBrowser(async (browser) => {
+            // A letter typed leaves the cursor on its square (1 Across is ODOR).
             const tab = browser.first;
             await pressKeys(tab, ['ENTER']);
-            await expectMarked(tab, 'an empty square');
-            await pressKeys(tab, ['o', 'LEFT'], 1);
-            await expectMarked(tab, 'a square with a letter');
+            await expectMarked(tab, 'an empty square', 0, '_');
+            await pressKeys(tab, ['o'], 1);
+            await expectMarked(tab, 'a square with a letter', 0, 'O');
+            await pressKeys(tab, ['RIGHT', 'd'], 2);
+            await expectMarked(tab, 'the next square with a letter', 1, 'D');
         }));
 
     test(`${engine}: AltGr reported as Ctrl+Alt types its character`, { timeout }, () =>
