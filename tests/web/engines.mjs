@@ -170,11 +170,20 @@ async function openFirefox() {
     };
 }
 
+// Ends a server this file started when the test process ends, should no
+// test get to stop it.
+function endedWithTheProcess(child) {
+    const end = () => child.kill();
+    process.on('exit', end);
+    child.on('exit', () => process.off('exit', end));
+}
+
 // A virtual X server of the test's own for WebKitGTK, which has no headless
 // mode: it takes a free display itself (-displayfd) and listens on no TCP port.
 export async function startPrivateXvfb() {
     const server = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-noreset', '-screen', '0',
         `${viewport.width + 200}x${viewport.height + 200}x24`], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    endedWithTheProcess(server);
     const display = await new Promise((resolve, reject) => {
         let text = '';
         server.stdio[3].on('data', (data) => {
@@ -258,6 +267,7 @@ async function openWebKit(display) {
     const service = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'], {
         stdio: 'ignore', env: { ...process.env, DISPLAY: display },
     });
+    endedWithTheProcess(service);
     const serviceEnded = new Promise((resolve) => service.on('exit', resolve));
     let driver;
     try {
