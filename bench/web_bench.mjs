@@ -8,11 +8,16 @@
 //   - the sizes of the WASM and the JS, plain and gzipped, and what the
 //     service worker and the manifest add
 //   - the cost of one key in the page against the native headless runner's
+//   - in Firefox and WebKit (WebKitGTK's MiniBrowser on a private virtual X
+//     server): the first frame after navigation, and the CPU of the page's
+//     content process and of the whole browser while idle on the title and
+//     on the board (their processes' times in /proc over a few seconds)
 //
 // Run (after tools/build-web.sh, the headless runner built, and `npm ci` in tests/web):
-//   node bench/web_bench.mjs [BUILD_GCC_DIR]
+//   node bench/web_bench.mjs [BUILD_GCC_DIR] [--engines-only]
 // The page is read from build/web/page and served on a free loopback port;
-// Chromium is found on PATH or named by CHROMIUM.
+// Chromium is found on PATH or named by CHROMIUM, Firefox and WebKit as
+// tests/web/engines.mjs says.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -21,6 +26,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { findFirefox, openEngine, startPrivateXvfb } from '../tests/web/engines.mjs';
 import { chromiumArgs as args, findChromium } from '../tests/web/harness.mjs';
 import { servePage } from '../tools/page-server.mjs';
 
@@ -29,7 +35,9 @@ const require = createRequire(path.join(repo, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 
 const pageDir = path.join(repo, 'build/web/page');
-const runner = path.join(path.resolve(process.argv[2] || path.join(repo, 'build/gcc')), 'xword11-headless');
+const engineRowsOnly = process.argv.includes('--engines-only');
+const buildDir = process.argv.slice(2).find((arg) => !arg.startsWith('--'));
+const runner = path.join(path.resolve(buildDir || path.join(repo, 'build/gcc')), 'xword11-headless');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -186,6 +194,108 @@ function nativeKeyCost(count) {
     return (best(`ENTER ${moves} ESC N ENTER`) - best('ENTER ESC N ENTER')) / count;
 }
 
+// The processes descending from `pid` (itself included), with their names.
+function processTree(pid) {
+    const parents = new Map();
+    for (const entry of fs.readdirSync('/proc')) {
+        if (!/^[0-9]+$/.test(entry))
+            continue;
+        try {
+            const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+            parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+        } catch {
+            // gone meanwhile
+        }
+    }
+    const tree = [pid];
+    for (let i = 0; i < tree.length; ++i) {
+        for (const [child, parent] of parents) {
+            if (parent === tree[i])
+                tree.push(child);
+        }
+    }
+    return tree.map((p) => {
+        try {
+            return { pid: p, name: fs.readFileSync(`/proc/${p}/comm`, 'utf8').trim() };
+        } catch {
+            return null;
+        }
+    }).filter(Boolean);
+}
+
+// A process's user and system time so far, in clock ticks (0 once gone).
+function cpuTicks(pid) {
+    try {
+        const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        return Number(fields[11]) + Number(fields[12]);
+    } catch {
+        return 0;
+    }
+}
+
+const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
+
+// The page's content processes (Firefox's web content, WebKit's web process).
+const isContentProcess = (name) => /^(Isolated Web Co|Web Content|WebKitWebProces)/.test(name);
+
+// Per cent of one core used over `seconds`, once the page has settled for
+// two seconds: by the content processes, and by every process of the browser.
+async function processShares(rootPid, seconds) {
+    await sleep(2000);
+    const tree = processTree(rootPid);
+    const ticks = () => tree.map((p) => cpuTicks(p.pid));
+    const before = ticks();
+    const start = performance.now();
+    await sleep(seconds * 1000);
+    const after = ticks();
+    const elapsed = (performance.now() - start) / 1000;
+    const share = (keep) => (100 * tree.reduce((sum, p, i) => sum + (keep(p) ? after[i] - before[i] : 0), 0)) /
+        ticksPerSecond / elapsed;
+    return { content: share((p) => isContentProcess(p.name)), all: share(() => true) };
+}
+
+const shares = ({ content, all }) => `${content.toFixed(1)} % content, ${all.toFixed(1)} % all`;
+
+// The first frame and the idle CPU of the page in Firefox or WebKit.
+async function engineFigures(engine, url, display) {
+    const name = engine === 'firefox' ? 'Firefox' : 'WebKit';
+    const firstFrames = [];
+    for (let i = 0; i < 5; ++i) {
+        const browser = await openEngine(engine, url, { display });
+        try {
+            await browser.first.waitForFunction(() => window.xword.firstFrameMs !== null, null, {});
+            firstFrames.push(await browser.first.evaluate(() => window.xword.firstFrameMs));
+        } finally {
+            await browser.close();
+        }
+    }
+    row(`${name}: first frame after navigation (median of 5, fresh profile)`,
+        `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((v) => v.toFixed(0)).join(', ')})`, '< 500 ms');
+    const browser = await openEngine(engine, url, { display });
+    try {
+        const tab = browser.first;
+        row(`${name}: CPU of one core idle on the title (5 s)`, shares(await processShares(browser.rootPid, 5)),
+            'near Chromium\'s');
+        await tab.keyboard.press('Enter');
+        await tab.waitForFunction(() => window.xword.keysTaken === 1 && window.xword.waiting, null, {});
+        row(`${name}: CPU of one core idle on the board (5 s)`, shares(await processShares(browser.rootPid, 5)),
+            '0 %');
+    } finally {
+        await browser.close();
+    }
+}
+
+async function allEngineFigures(url) {
+    await engineFigures('firefox', url);
+    const xvfb = await startPrivateXvfb();
+    try {
+        await engineFigures('webkit', url, xvfb.display);
+    } finally {
+        await xvfb.stop();
+    }
+}
+
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 const rows = [];
@@ -205,8 +315,9 @@ row('sw.js + manifest.webmanifest size (plain / gzip -9)',
     `${kb(offlineFiles.reduce((sum, data) => sum + zlib.gzipSync(data, { level: 9 }).length, 0))}`,
     '< 15 KB with the key pad and clue text');
 
-const server = await servePage(pageDir);
-try {
+// Chromium's figures: the first frame, the main thread's idle share, the
+// cost of a key, and the phone's.
+async function chromiumFigures(server) {
     const firstFrames = [];
     for (let i = 0; i < 5; ++i) {
         const browser = await open(server.url);
@@ -234,12 +345,20 @@ try {
     row('one arrow key in the native headless runner', `${native.toFixed(3)} ms`);
     row('page / native per key', `${(inPage / native).toFixed(1)}x`);
     await phoneFigures(server.url);
+}
+
+const server = await servePage(pageDir);
+try {
+    if (!engineRowsOnly)
+        await chromiumFigures(server);
+    await allEngineFigures(server.url);
 } finally {
     server.stop();
 }
 
 const width = Math.max(...rows.map((r) => r[0].length));
 const valueWidth = Math.max(...rows.map((r) => r[1].length));
-console.log(`Chromium: ${execFileSync(findChromium(), ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim()}`);
+const versionOf = (program) => execFileSync(program, ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim();
+console.log(`Chromium: ${versionOf(findChromium())}; Firefox: ${versionOf(findFirefox())}`);
 for (const [what, value, target] of rows)
     console.log(`${what.padEnd(width)}  ${value.padEnd(valueWidth)}  ${target ? `target ${target}` : ''}`);

@@ -61,6 +61,16 @@ TEST(WebKeys, EachClassOfKeyGivesTheGameItsKeyOrNothing)
         {{"\\", "Digit8", false, true, true, false, true}, HostInputCode::Character, '\\'}, // French AltGr+8
         {{"\\", "IntlBackslash", false, false, false, false, true}, HostInputCode::Character, '\\'},
         {{"\xE2\x82\xAC", "KeyE", false, true, true, false, true}, std::nullopt},  // € has no place
+        // AltGr as Ctrl+Alt without the AltGraph state: the character its
+        // character event typed, unless that is the key's own (a shortcut).
+        {{"\\", "Minus", false, true, true, false, false, true}, HostInputCode::Character, '\\'},  // German AltGr+ß
+        {{"@", "KeyQ", false, true, true, false, false, true}, HostInputCode::Character, '@'},     // German AltGr+Q
+        {{"{", "Digit7", false, true, true, false, false, true}, HostInputCode::Character, '{'},   // German AltGr+7
+        {{"\\", "Minus", false, true, true}, std::nullopt},
+        {{"t", "KeyT", false, true, true, false, false, true}, std::nullopt},
+        {{"T", "KeyT", true, true, true, false, false, true}, std::nullopt},
+        {{"8", "Digit8", false, true, true, false, false, true}, std::nullopt},
+        {{"\\", "Minus", false, true, true, true, false, true}, std::nullopt},
         // Ctrl+Alt that types nothing, and AltGr with Meta, stay with the browser.
         {{"Dead", "BracketRight", false, true, true, false, true}, std::nullopt},
         {{"ArrowLeft", "ArrowLeft", false, true, true, false, true}, std::nullopt},

@@ -8,7 +8,7 @@ import net from 'node:net';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A loopback port that is free now.
-function freePort() {
+export function freePort() {
     return new Promise((resolve) => {
         const server = net.createServer();
         server.listen(0, '127.0.0.1', () => {

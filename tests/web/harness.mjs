@@ -9,8 +9,10 @@
 //   XWORD_FAILURES    where differing screens are written (expected/actual PNGs)
 //   CHROMIUM          the browser (else chromium or chromium-browser on PATH)
 
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -48,7 +50,7 @@ export const chromiumArgs = [
 // Runs in the page before its own scripts, at every load: reads the canvas
 // and compares it with screens handed over from the test, and notes each
 // keydown as it leaves the document (so whether the page prevented its default).
-function pageProbe() {
+export function pageProbe() {
     const expected = new Map();
     const keydowns = [];
     window.addEventListener('keydown', (event) => {
@@ -257,6 +259,34 @@ async function screenDiffers(page, label, file) {
         `  expected ${expected}\n  actual   ${actual}`;
 }
 
+const contentTypes = {
+    '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
+};
+
+// A static server of a folder on a free loopback port, as any web host
+// serves the page's folder.
+export async function serveFolder(root) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
+        if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream' });
+        response.end(fs.readFileSync(file));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    // Closed, it drops the connections kept alive too: the page then has no
+    // network at all.
+    const close = () => new Promise((resolve) => {
+        server.close(resolve);
+        server.closeAllConnections();
+    });
+    return { url: `http://127.0.0.1:${server.address().port}`, close };
+}
+
 // The key the page is given for each key name of the runner's scripts.
 export const pageKeyOf = {
     ENTER: 'Enter', ESC: 'Escape', SPACE: 'Space', SLASH: '/', BACKSLASH: 'Backslash', TAB: 'Tab',
@@ -341,6 +371,18 @@ export const shownNotices = (page) =>
         }
         return shown;
     });
+
+// Waits until a second tab of the page says that the game is open in
+// another tab, with its button to play here, and checks that it started no
+// game of its own.
+export async function untilOfferedToPlayHere(tab) {
+    await tab.waitForFunction(() => !document.getElementById('other-tab').hidden, null, { timeout: stepTimeoutMs });
+    assert.deepEqual(await shownNotices(tab), {
+        'other-tab': 'This game is open in another tab of this browser.\nPlay here',
+    });
+    assert.deepEqual(await tab.evaluate(() => [window.xword.ready, window.xword.frames]), [false, 0],
+        'the second tab started a game');
+}
 
 // A browser and a context of the given options (a phone: isMobile, hasTouch,
 // deviceScaleFactor), with the page probe and any init script of the test's,

@@ -8,6 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { altGraphCase } from './engine_cases.mjs';
 import { expectScreen, openPage, runnerScreens, untilScreen, untilWaitingAfter } from './harness.mjs';
 
 const ch = (c, shift = false) => ({ code: 'Character', character: c.charCodeAt(0), shift });
@@ -128,35 +129,14 @@ test('each key class gives the game its host key, the keypad under the game\'s N
     }
 });
 
-// AltGr as Windows reports it (Ctrl+Alt, with the AltGraph state): the
-// character it types is the game's, so AltGr+ß on a German keyboard shows
-// the solution as `\` does; Ctrl+Alt that types nothing stays with the browser.
+// AltGr as Windows reports it, Ctrl+Alt with or without the AltGraph state
+// (engine_cases.mjs): AltGr+ß on a German keyboard shows the solution as `\`
+// does; Ctrl+Alt that types nothing stays with the browser.
 test('AltGr+ß on a German layout shows the solution; Ctrl+Alt without AltGr gives nothing', async () => {
-    const run = runnerScreens('ENTER BACKSLASH ENTER');
     const browser = await openPage();
     try {
-        const { page } = browser;
-        await untilScreen(page, 'altgr-title', run.screens[0]);
-        await page.keyboard.press('Enter');
-        await untilWaitingAfter(page, 1);
-        // Dispatched as the browser does for a layout this machine lacks.
-        const keydown = (init) => page.evaluate((options) => {
-            const event = new KeyboardEvent('keydown', { bubbles: true, cancelable: true, ...options });
-            document.body.dispatchEvent(event);
-            return event.defaultPrevented;
-        }, init);
-        const ctrlAlt = { ctrlKey: true, altKey: true };
-        assert.equal(await keydown({ key: 't', code: 'KeyT', ...ctrlAlt }), false, 'Ctrl+Alt+T prevented');
-        assert.equal(await keydown({ key: 'Dead', code: 'BracketRight', ...ctrlAlt, modifierAltGraph: true }), false,
-            'AltGr on a dead key prevented');
-        await expectScreen(page, 'altgr-board', run.screens[1]);
-        assert.equal(await keydown({ key: '\\', code: 'Minus', ...ctrlAlt, modifierAltGraph: true }), true,
-            'AltGr+ß not prevented');
-        await untilWaitingAfter(page, 2);
-        await expectScreen(page, 'altgr-solution', run.screens[2]);
-        const hostInputs = await page.evaluate(() => window.xword.hostInputs);
-        assert.deepEqual(hostInputs.map((key) => key.code), ['Enter', 'Character']);
-        assert.equal(hostInputs[1].character, '\\'.charCodeAt(0));
+        await altGraphCase(browser.page);
+        assert.deepEqual(browser.errors, [], 'errors on the page');
     } finally {
         await browser.close();
     }

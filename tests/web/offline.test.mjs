@@ -8,14 +8,13 @@
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
 import {
-    expectScreen, openPage, pageUrl, playAndCompare, pressKeys, reloadPage, runnerScreens, stepTimeoutMs, untilReady,
-    untilScreen, webDir,
+    expectScreen, openPage, pageUrl, playAndCompare, pressKeys, reloadPage, runnerScreens, serveFolder, stepTimeoutMs,
+    untilReady, untilScreen, webDir,
 } from './harness.mjs';
 
 // Waits until the page's service worker controls it: by then the worker has
@@ -39,28 +38,6 @@ async function untilCaches(page, done, what) {
             throw new Error(`${what}: the caches are ${JSON.stringify(names)}`);
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
-}
-
-const contentTypes = {
-    '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-    '.webmanifest': 'application/manifest+json',
-};
-
-// A static server of a folder on a free loopback port, as any web host
-// serves the page's folder.
-async function serveFolder(root) {
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
-        if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream' });
-        response.end(fs.readFileSync(file));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    return { url: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((r) => server.close(r)) };
 }
 
 test('after one visit the page opens and plays with no network', async () => {

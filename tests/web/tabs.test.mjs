@@ -7,8 +7,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    expectScreen, openPage, pageUrl, pressKeys, reloadPage, runnerScreens, shownNotices, stepTimeoutMs, untilReady,
-    untilScreen,
+    expectScreen, openPage, pageUrl, pressKeys, reloadPage, runnerScreens, shownNotices, untilOfferedToPlayHere,
+    untilReady, untilScreen,
 } from './harness.mjs';
 
 const firstTab = 'ENTER o RIGHT D ESC Y ENTER';
@@ -27,13 +27,7 @@ test('a second tab offers to play here, which stops the first tab; a reload offe
 
         const tabB = await context.newPage();
         await tabB.goto(pageUrl);
-        await tabB.waitForFunction(() => !document.getElementById('other-tab').hidden, null,
-            { timeout: stepTimeoutMs });
-        assert.deepEqual(await shownNotices(tabB), {
-            'other-tab': 'This game is open in another tab of this browser.\nPlay here',
-        });
-        assert.deepEqual(await tabB.evaluate(() => [window.xword.ready, window.xword.frames]), [false, 0],
-            'the second tab started a game');
+        await untilOfferedToPlayHere(tabB);
         assert.deepEqual(await shownNotices(tabA), {}, 'lines in the first tab');
 
         // Keys there are no game's; the button takes the keyboard's Enter.

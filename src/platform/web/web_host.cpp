@@ -37,7 +37,7 @@ EM_JS(void, xwordTakeKeypadCode, (const char* code), { xwordPage.takeKeypadCode(
 
 // Moves the oldest queued event into the buffers. A keyboard event (1): its
 // key, its code and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Meta, 4
-// AltGr). A press (2): where it fell from the canvas box's top left corner,
+// AltGr; 5 for the character event of a Ctrl+Alt key). A press (2): where it fell from the canvas box's top left corner,
 // in CSS pixels, and the box's size. 0 when none waits.
 EM_JS(int, xwordNextEvent,
       (char* key, int keySize, char* code, int codeSize, int* modifiers, double* point, int* boxSize), {
@@ -165,7 +165,8 @@ std::optional<screen::HostInput> WebHost::takeInput()
                                 .ctrl = (modifiers & 2) != 0,
                                 .alt = (modifiers & 4) != 0,
                                 .meta = (modifiers & 8) != 0,
-                                .altGraph = (modifiers & 16) != 0};
+                                .altGraph = (modifiers & 16) != 0,
+                                .typed = (modifiers & 32) != 0};
         if (std::optional<screen::HostInput> hostInput = webKey(event)) {
             xwordNoteHostInput(hostInputName(hostInput->code), hostInput->character, hostInput->shift ? 1 : 0);
             xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);

@@ -12,16 +12,16 @@
 //
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, which host keys it took, what the game last said
-// it shows, and the states of the store (web_store.js) and of the tab
-// (web_tabs.js).
+// many frames it drew and when it drew the first (ms from the navigation's
+// start), which host keys it took, what the game last said it shows, and
+// the states of the store (web_store.js) and of the tab (web_tabs.js).
 
 var xwordPage = (function () {
   'use strict';
 
   var status = {
-    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, hostInputs: [], shown: null, words: null, store: 'opening',
-    tab: '',
+    ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, firstFrameMs: null, hostInputs: [], shown: null,
+    words: null, store: 'opening', tab: '',
   };
   window.xword = status;
 
@@ -72,7 +72,35 @@ var xwordPage = (function () {
       document.documentElement.requestFullscreen();
   }
 
+  // A key pressed with Ctrl+Alt and no AltGraph state that may type a
+  // character: where Ctrl+Alt stands for AltGr (Windows, in some browsers)
+  // only the character event that follows tells that it typed one. Its
+  // keydown is left to the browser; its code is kept for that event.
+  var ctrlAltCode = null;
+
+  function mayTypeWithCtrlAlt(event) {
+    return event.ctrlKey && event.altKey && !event.metaKey && !altGraph(event) && Array.from(event.key).length === 1;
+  }
+
+  // A character that is the key's own (Ctrl+Alt+T typing "t"): a browser
+  // that reports a character for a shortcut, not AltGr typing one.
+  function typesItsOwnKey(event) {
+    var own = /^(?:Key|Digit)(.)$/.exec(event.code);
+    return own !== null && own[1] === event.key.toUpperCase();
+  }
+
+  document.addEventListener('keypress', function (event) {
+    var code = ctrlAltCode;
+    ctrlAltCode = null;
+    if (code === null || event.code !== code || Array.from(event.key).length !== 1 || typesItsOwnKey(event) ||
+        elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
+      return;
+    event.preventDefault();
+    queued({ key: event.key, code: event.code, modifiers: (event.shiftKey ? 1 : 0) | 2 | 4 | 32 });
+  });
+
   document.addEventListener('keydown', function (event) {
+    ctrlAltCode = mayTypeWithCtrlAlt(event) ? event.code : null;
     if (event.altKey && event.key === 'Enter' && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       if (!event.repeat)
@@ -216,7 +244,8 @@ var xwordPage = (function () {
       }
       if (window.xwordLayout)
         window.xwordLayout.redrawSmooth();
-      status.frames++;
+      if (status.frames++ === 0)
+        status.firstFrameMs = performance.now();
     },
 
     // Resolves when the time is up (none for -1) or, with onInput, as soon

@@ -55,6 +55,22 @@ bool typesOneCharacter(std::string_view key)
     return characters == 1;
 }
 
+// True when a character event's text is the key's own unmodified character
+// (Ctrl+Alt+T typing "t"): a browser that reports a character for a Ctrl+Alt
+// shortcut, not AltGr typing a character of its own.
+bool typesItsOwnKey(const WebKeyEvent& event)
+{
+    if (event.key.size() != 1)
+        return false;
+    const char typed = event.key[0];
+    const char lower = typed >= 'A' && typed <= 'Z' ? static_cast<char>(typed - 'A' + 'a') : typed;
+    if (event.code.size() == 4 && event.code.starts_with("Key"))
+        return lower == static_cast<char>(event.code[3] - 'A' + 'a');
+    if (event.code.size() == 6 && event.code.starts_with("Digit"))
+        return typed == event.code[5];
+    return false;
+}
+
 template <std::size_t N>
 std::vector<std::string_view> namesOf(const std::array<NamedKey, N>& table)
 {
@@ -83,6 +99,10 @@ bool staysWithTheBrowser(const WebKeyEvent& event)
     // AltGr held and one character typed: that character, whatever Ctrl and
     // Alt the browser reports with it.
     if (event.altGraph && typesOneCharacter(event.key))
+        return false;
+    // Without the AltGraph state, the character that a Ctrl+Alt key typed,
+    // as its character event tells, unless it is the key's own.
+    if (event.typed && typesOneCharacter(event.key) && !typesItsOwnKey(event))
         return false;
     return event.ctrl || event.alt;
 }

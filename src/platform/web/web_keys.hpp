@@ -7,7 +7,8 @@
 // game's own emulated Num Lock decides what a keypad key gives. Ctrl, Alt
 // and Meta combinations and F5, F11 and F12 stay with the browser; a key
 // typed with AltGr is the character it types, even where the browser
-// reports AltGr as Ctrl+Alt (as on Windows).
+// reports AltGr as Ctrl+Alt (as on Windows), with the AltGraph state or,
+// without it, by the character event that follows the key.
 
 #include <optional>
 #include <string_view>
@@ -26,6 +27,9 @@ struct WebKeyEvent {
     bool meta = false;
     // KeyboardEvent.getModifierState("AltGraph"): AltGr is held.
     bool altGraph = false;
+    // The character event (keypress) that followed a Ctrl+Alt key without
+    // the AltGraph state: the key typed `key`, so Ctrl+Alt stood for AltGr.
+    bool typed = false;
 };
 
 // True for the events the browser keeps for itself: the game never sees

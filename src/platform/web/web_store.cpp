@@ -76,7 +76,7 @@ int WebStoreFileSystem::unlink(const char* path)
 
 }  // namespace xword::platform
 
-// For the page's script (web/carry.js): the largest save file the game
+// For the page's script (web_carry.js): the largest save file the game
 // reads, and how it takes one the player brings, of `size` bytes at
 // `bytes` (a xword::platform::CarriedSave).
 extern "C" EMSCRIPTEN_KEEPALIVE int xword_largest_carried_save()

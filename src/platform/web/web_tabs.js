@@ -27,10 +27,16 @@ var xwordTabs = (function () {
   var game = null;
   var started = false;
 
+  // Shows or hides a notice; a notice hidden with the focus on its button
+  // gives the focus back to the page (not every engine moves it off a hidden
+  // button, whose keys would then be no game's).
   function show(id, shown) {
     var element = document.getElementById(id);
-    if (element)
-      element.hidden = !shown;
+    if (!element)
+      return;
+    element.hidden = !shown;
+    if (!shown && element.contains(document.activeElement))
+      document.activeElement.blur();
   }
 
   // Holds the lock until this tab lets go of the game; starts the game
