@@ -1,12 +1,15 @@
 // The scaler that draws frames into a window's surface: what a frame's
 // changed rectangles leave in outputs of many sizes equals the whole frame
-// scaled into the middle 4:3 area, black around it: nearest-neighbour, or
-// mixed where the area is smaller than the frame; and in a small window
-// every line of the grid still shows.
+// scaled into the middle 4:3 area, black around it: nearest-neighbour at a
+// whole multiple of the screen, else each output pixel the mean of what it
+// covers of the frame enlarged to the next whole multiple; in a window
+// between whole multiples every line of the grid weighs the same; and in a
+// small window every line of the grid still shows.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,83 +53,75 @@ std::vector<std::uint8_t> busyFrame(int widthPx, int heightPx, int seed)
     return pixels;
 }
 
-// How much of frame position s lies in output position i, along an axis of
-// `frameLength` frame positions shown in `outputLength` output positions, in
-// units of 1 / outputLength of a frame position.
-long long coverage(long long i, long long s, long long frameLength, long long outputLength)
+// The area shows a whole multiple of the screen's 640x480.
+bool atAWholeMultiple(const screen::PictureArea& area)
 {
-    const long long low = std::max(i * frameLength, s * outputLength);
-    const long long high = std::min((i + 1) * frameLength, (s + 1) * outputLength);
-    return std::max(0LL, high - low);
+    return area.widthPx >= 640 && area.widthPx % 640 == 0 && area.heightPx % 480 == 0;
 }
 
-// The weight of frame position s in output position i: along an axis scaled
-// up, all of the frame position under the centre; scaled down, as much of s
-// as i covers.
-long long weightAlong(int i, int s, int frameLength, int outputLength)
+// The 8-bit channels of output pixel (x, y) of the area, by the definition
+// of a picture between whole multiples: the frame made k times as large by
+// repeating each pixel k times along each axis, k = ceil(area / frame) (1
+// for an area smaller than the frame), then each output pixel the mean of
+// the pixels of that large picture it covers, each by the part of it that
+// lies there, rounded to the nearest value (halves up).
+std::array<long long, 3> referenceChannels(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
+                                           const screen::PictureArea& area, int x, int y)
 {
-    if (outputLength >= frameLength) {
-        const auto centre = static_cast<int>(std::floor((i + 0.5) * frameLength / outputLength));
-        return s == centre ? frameLength : 0;
-    }
-    return coverage(i, s, frameLength, outputLength);
-}
-
-// The pixel value of output pixel (x, y) of the area that mixes the frame
-// pixels it covers, the mean of their colours rounded in each channel.
-std::uint32_t mixedAt(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
-                      const screen::PictureArea& area, int x, int y, const OutputColours& colours)
-{
-    // Only frame positions near those under the output pixel can weigh.
-    const auto near = [](int i, int frameLength, int outputLength) {
-        return std::pair{std::max(0, i * frameLength / outputLength - 1),
-                         std::min(frameLength, (i + 1) * frameLength / outputLength + 2)};
+    // Along an axis: the large picture's positions output position i
+    // covers, as (frame position, length in 1/outputLength of a large
+    // pixel), and the large picture's length.
+    const auto along = [](long long i, long long frameLength, long long outputLength) {
+        const long long k = std::max(1LL, (outputLength + frameLength - 1) / frameLength);
+        const long long largeLength = k * frameLength;
+        std::vector<std::pair<long long, long long>> covered;
+        const long long begin = i * largeLength;
+        const long long end = (i + 1) * largeLength;
+        for (long long j = begin / outputLength; j * outputLength < end; ++j)
+            covered.emplace_back(j / k, std::min(end, (j + 1) * outputLength) - std::max(begin, j * outputLength));
+        return std::pair{covered, largeLength};
     };
-    const auto [firstRow, endRow] = near(y, frameHeightPx, area.heightPx);
-    const auto [firstColumn, endColumn] = near(x, frameWidthPx, area.widthPx);
-    double sum[3] = {};
-    long long total = 0;
-    for (int row = firstRow; row < endRow; ++row) {
-        const long long rowWeight = weightAlong(y, row, frameHeightPx, area.heightPx);
-        if (rowWeight == 0)
-            continue;
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const long long weight = rowWeight * weightAlong(x, column, frameWidthPx, area.widthPx);
+    const auto [columns, largeWidth] = along(x, frameWidthPx, area.widthPx);
+    const auto [rows, largeHeight] = along(y, frameHeightPx, area.heightPx);
+    std::array<long long, 3> sum{};
+    for (const auto& [row, rowLength] : rows)
+        for (const auto& [column, columnLength] : columns) {
             const std::uint32_t rgb = screen::kPalette[frame[static_cast<std::size_t>(row * frameWidthPx + column)]];
-            sum[0] += static_cast<double>(weight) * ((rgb >> 16) & 0xFF);
-            sum[1] += static_cast<double>(weight) * ((rgb >> 8) & 0xFF);
-            sum[2] += static_cast<double>(weight) * (rgb & 0xFF);
-            total += weight;
+            for (int channel = 0; channel < 3; ++channel)
+                sum[static_cast<std::size_t>(channel)] +=
+                    rowLength * columnLength * ((rgb >> (16 - 8 * channel)) & 0xFF);
         }
-    }
-    std::uint32_t value = colours.opaque;
-    for (int channel = 0; channel < 3; ++channel) {
-        const auto mean = static_cast<std::uint32_t>(std::lround(sum[channel] / static_cast<double>(total)));
-        value |= (mean >> colours.channels[static_cast<std::size_t>(channel)].loss)
-                 << colours.channels[static_cast<std::size_t>(channel)].shift;
-    }
-    return value;
+    const long long total = largeWidth * largeHeight;
+    for (long long& channel : sum)
+        channel = (2 * channel + total) / (2 * total);
+    return sum;
 }
 
-// The whole frame scaled the plain way: each output pixel of the area takes
-// the frame pixel under its centre; where the area is smaller than the frame
-// along either axis, it mixes the frame pixels it covers instead.
+// The whole frame scaled as the definition says: at a whole multiple of the
+// screen each output pixel of the area takes the frame pixel under its
+// centre; at any other size it mixes, as referenceChannels says.
 std::vector<std::uint32_t> scaledWhole(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
                                        int outputWidthPx, int outputHeightPx, const OutputColours& colours,
                                        int bytesPerPixel)
 {
     const screen::PictureArea area = screen::pictureArea(outputWidthPx, outputHeightPx);
-    const bool mixed = area.widthPx < frameWidthPx || area.heightPx < frameHeightPx;
     std::vector<std::uint32_t> out(static_cast<std::size_t>(outputWidthPx * outputHeightPx),
                                    lowBytes(colours.black, bytesPerPixel));
     for (int y = area.yPx; y < area.yPx + area.heightPx; ++y) {
         const auto row = static_cast<int>(std::floor((y - area.yPx + 0.5) * frameHeightPx / area.heightPx));
         for (int x = area.xPx; x < area.xPx + area.widthPx; ++x) {
-            const auto column = static_cast<int>(std::floor((x - area.xPx + 0.5) * frameWidthPx / area.widthPx));
-            const std::uint8_t index = frame[static_cast<std::size_t>(row * frameWidthPx + column)];
-            const std::uint32_t value =
-                mixed ? mixedAt(frame, frameWidthPx, frameHeightPx, area, x - area.xPx, y - area.yPx, colours)
-                      : colours.palette[index];
+            std::uint32_t value = 0;
+            if (atAWholeMultiple(area)) {
+                const auto column = static_cast<int>(std::floor((x - area.xPx + 0.5) * frameWidthPx / area.widthPx));
+                value = colours.palette[frame[static_cast<std::size_t>(row * frameWidthPx + column)]];
+            } else {
+                const std::array<long long, 3> rgb =
+                    referenceChannels(frame, frameWidthPx, frameHeightPx, area, x - area.xPx, y - area.yPx);
+                value = colours.opaque;
+                for (std::size_t channel = 0; channel < 3; ++channel)
+                    value |= (static_cast<std::uint32_t>(rgb[channel]) >> colours.channels[channel].loss)
+                             << colours.channels[channel].shift;
+            }
             out[static_cast<std::size_t>(y * outputWidthPx + x)] = lowBytes(value, bytesPerPixel);
         }
     }
@@ -202,7 +197,9 @@ TEST(PictureScaler, ChangedRectanglesLeaveTheWholeFrameScaled)
         {1280, 960, 4},   // whole multiples
         {1920, 1440, 4},
         {2560, 1920, 4},
-        {800, 600, 4},    // 4:3, not a multiple
+        {800, 600, 4},    // 4:3, not a multiple: mixed
+        {900, 675, 4},
+        {1366, 1024, 4},
         {1000, 500, 4},   // wide: black bars left and right
         {700, 900, 4},    // tall: black bars above and below
         {641, 481, 4},    // a pixel over
@@ -210,6 +207,7 @@ TEST(PictureScaler, ChangedRectanglesLeaveTheWholeFrameScaled)
         {333, 777, 4},
         {620, 465, 3},    // graphics smaller; text mode narrower but taller
         {1280, 960, 3},   // other pixel widths
+        {1000, 750, 3},
         {1000, 750, 2},
         {800, 600, 1},
     };

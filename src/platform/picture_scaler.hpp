@@ -64,8 +64,8 @@ struct OutputColours {
 
 // Along one axis of a mixed picture: the frame positions each output
 // position covers, as spans of `taps` (frame position, weight), the weights
-// of each output position adding up to the frame's length along the axis
-// (one tap where the axis is scaled up); and for each frame position (and
+// of each output position adding up to the frame's length along the axis;
+// the most taps of any output position; and for each frame position (and
 // one past the last) the first output position that covers it or one after
 // it, and the end of those that cover the frame positions before it.
 struct ScaleTap {
@@ -77,6 +77,25 @@ struct ScaleTaps {
     std::vector<ScaleTap> taps;
     std::vector<int> first;
     std::vector<int> end;
+    int widest = 0;
+};
+
+// The rounded mean of a sum of 8-bit channels weighted by weights that add
+// up to `total`, without a division.
+class MeanDivisor {
+public:
+    MeanDivisor() = default;
+    explicit MeanDivisor(std::uint32_t total);
+    // (sum + total / 2) / total, for any sum of at most 255 * total.
+    std::uint32_t of(std::uint32_t sum) const
+    {
+        return static_cast<std::uint32_t>(((std::uint64_t{sum} + half_) * factor_) >> shift_);
+    }
+
+private:
+    std::uint32_t half_ = 0;
+    std::uint64_t factor_ = 1;
+    int shift_ = 0;
 };
 
 class PictureScaler {
@@ -101,7 +120,10 @@ private:
     // The part of the area that shows frame pixels x0..x1-1 and y0..y1-1
     // mixed, each output pixel from all the frame pixels it covers.
     void drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output, int outX0,
-                   int outY0, int outX1, int outY1) const;
+                   int outY0, int outX1, int outY1);
+    // One frame row mixed across into output columns x0..x1-1 of the area,
+    // three channels a column.
+    void mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed, std::uint8_t* plain) const;
 
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
@@ -119,6 +141,28 @@ private:
     // The same for a mixed picture.
     ScaleTaps columnTaps_;
     ScaleTaps rowTaps_;
+    // Scaled up across, each output column's one or two frame columns: the
+    // first, the step to the second (0 for none) and their weights.
+    struct ColumnPair {
+        int source = 0;
+        int step = 0;
+        std::uint32_t weight = 0;
+        std::uint32_t nextWeight = 0;
+    };
+    std::vector<ColumnPair> columnPairs_;
+    // The area is a whole multiple of the screen's 640x480: every frame is
+    // shown nearest-neighbour.
+    bool wholeMultiple_ = false;
+    MeanDivisor mean_;
+    // While a part is mixed: frame rows mixed across, three channels an
+    // output column, in slots by row (`mixedRowOf_`, -1 for none), and the
+    // rows and weights of one output row.
+    std::vector<std::uint32_t> mixedRows_;
+    std::vector<std::uint8_t> plainColumns_;
+    std::vector<int> mixedRowOf_;
+    std::vector<const std::uint32_t*> tapRows_;
+    std::vector<const std::uint8_t*> tapPlain_;
+    std::vector<std::uint32_t> tapWeights_;
     std::vector<screen::FrameRect> drawn_;
 };
 
