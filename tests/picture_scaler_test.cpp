@@ -287,82 +287,173 @@ TEST(PictureScaler, ANewFrameSizeOrOutputSizeIsLaidOutAgain)
     EXPECT_EQ(firstDifference(small, scaledWhole(graphics, 640, 480, 800, 600, colours, 4)), "");
 }
 
+// A line of the grid, one frame pixel wide: a frame column (vertical) or
+// row, black from end to end inside the grid's frame, and the places along
+// it where light grey squares lie on both sides of it for 4 pixels, from 3
+// pixels before to 3 after.
+struct GridLine {
+    bool vertical = false;
+    int across = 0;
+    std::vector<int> open;
+};
+
+// The board's grid lines, across and down. Positions count across the
+// lines and along them.
+std::vector<GridLine> gridLines(const testing::Picture& board)
+{
+    const int left = puzzle::kInnerFrameTopLeft.x, right = puzzle::kInnerFrameBottomRight.x;
+    const int top = puzzle::boardRowPx(puzzle::kInnerFrameTopLeft.y);
+    const int bottom = puzzle::boardRowPx(puzzle::kInnerFrameBottomRight.y);
+    std::vector<GridLine> lines;
+    for (const bool vertical : {true, false}) {
+        const auto framePixel = [&](int across, int along) {
+            return vertical ? board.pixel(across, along) : board.pixel(along, across);
+        };
+        const int acrossFirst = vertical ? left : top, acrossLast = vertical ? right : bottom;
+        const int alongFirst = vertical ? top : left, alongLast = vertical ? bottom : right;
+        for (int u = acrossFirst + 4; u <= acrossLast - 4; ++u) {
+            bool line = true;
+            for (int v = alongFirst; v <= alongLast && line; ++v)
+                line = framePixel(u, v) == screen::kBlack;
+            if (!line)
+                continue;
+            GridLine found{vertical, u, {}};
+            for (int v = alongFirst + 3; v <= alongLast - 3; ++v) {
+                bool open = true;
+                for (int w = v - 3; w <= v + 3; ++w)
+                    for (const int du : {-4, -3, -2, -1, 1, 2, 3, 4})
+                        open = open && framePixel(u + du, w) == screen::kLightGrey;
+                if (open)
+                    found.open.push_back(v);
+            }
+            lines.push_back(found);
+        }
+    }
+    return lines;
+}
+
+// The board's picture, as the game shows it.
+testing::Picture boardPicture()
+{
+    testing::ObservedGame run("ENTER ESC N");
+    EXPECT_EQ(run.run(), 0);
+    return run.screenBeforeKey(2);
+}
+
+OutputColours trueColours()
+{
+    OutputColours colours;
+    for (std::size_t index = 0; index < 16; ++index)
+        colours.palette[index] = screen::kPalette[index];
+    return colours;
+}
+
+// The output positions that cover frame position s, along an axis.
+std::pair<int, int> covering(int s, int frameLength, int outputLength)
+{
+    return {s * outputLength / frameLength, ((s + 1) * outputLength + frameLength - 1) / frameLength};
+}
+
 // The board in a window of 333x777 (a picture of 333x249): every line of the
 // grid, one frame pixel wide, stays darker than the light grey squares on
 // both sides of it, across and down.
 TEST(PictureScaler, InASmallWindowEveryGridLineShows)
 {
-    testing::ObservedGame run("ENTER ESC N");
-    ASSERT_EQ(run.run(), 0);
-    const testing::Picture board = run.screenBeforeKey(2);
-    OutputColours colours;
-    for (std::size_t index = 0; index < 16; ++index)
-        colours.palette[index] = screen::kPalette[index];
+    const testing::Picture board = boardPicture();
     Output output(333, 777, 4);
     PictureScaler scaler;
-    scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, colours, output.picture);
+    scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, trueColours(), output.picture);
     const screen::PictureArea area = screen::pictureArea(333, 777);
     const auto green = [&](int x, int y) { return (output.at(area.xPx + x, area.yPx + y) >> 8) & 0xFF; };
-    // The output positions that cover frame position s, along an axis.
-    const auto covering = [](int s, int frameLength, int outputLength) {
-        return std::pair{s * outputLength / frameLength, ((s + 1) * outputLength + frameLength - 1) / frameLength};
-    };
     constexpr int kGrey = 0xAA;
     constexpr int kVisible = 0x20;  // darker than the squares by this much at least
 
-    // The grid's lines are the frame columns and rows inside its frame that
-    // are black from end to end. Each is checked where light grey squares
-    // lie on both sides of it for a few pixels. Positions count across the
-    // lines and along them.
-    struct Direction {
-        const char* name;
-        bool vertical;
-        int acrossFirst, acrossLast, alongFirst, alongLast;
-    };
-    const int left = puzzle::kInnerFrameTopLeft.x, right = puzzle::kInnerFrameBottomRight.x;
-    const int top = puzzle::boardRowPx(puzzle::kInnerFrameTopLeft.y);
-    const int bottom = puzzle::boardRowPx(puzzle::kInnerFrameBottomRight.y);
-    const Direction directions[] = {{"vertical", true, left, right, top, bottom},
-                                    {"horizontal", false, top, bottom, left, right}};
-    for (const Direction& d : directions) {
-        const auto framePixel = [&](int across, int along) {
-            return d.vertical ? board.pixel(across, along) : board.pixel(along, across);
-        };
+    // Each line is checked at the first open place along it that one output
+    // position covers alone.
+    int lines[2] = {};
+    for (const GridLine& line : gridLines(board)) {
+        const char* name = line.vertical ? "vertical" : "horizontal";
         const auto outputGreen = [&](int across, int along) {
-            return d.vertical ? green(across, along) : green(along, across);
+            return line.vertical ? green(across, along) : green(along, across);
         };
-        const int acrossFrame = d.vertical ? board.widthPx : board.heightPx;
-        const int acrossOutput = d.vertical ? area.widthPx : area.heightPx;
-        const int alongFrame = d.vertical ? board.heightPx : board.widthPx;
-        const int alongOutput = d.vertical ? area.heightPx : area.widthPx;
-        int lines = 0;
-        for (int u = d.acrossFirst + 4; u <= d.acrossLast - 4; ++u) {
-            bool line = true;
-            for (int v = d.alongFirst; v <= d.alongLast && line; ++v)
-                line = framePixel(u, v) == screen::kBlack;
-            if (!line)
+        const int acrossFrame = line.vertical ? board.widthPx : board.heightPx;
+        const int acrossOutput = line.vertical ? area.widthPx : area.heightPx;
+        const int alongFrame = line.vertical ? board.heightPx : board.widthPx;
+        const int alongOutput = line.vertical ? area.heightPx : area.widthPx;
+        ++lines[line.vertical ? 0 : 1];
+        bool checked = false;
+        for (const int v : line.open) {
+            const auto [firstAlong, endAlong] = covering(v, alongFrame, alongOutput);
+            if (endAlong - firstAlong != 1)
                 continue;
-            ++lines;
-            bool checked = false;
-            for (int v = d.alongFirst + 3; v <= d.alongLast - 3 && !checked; ++v) {
-                const auto [firstAlong, endAlong] = covering(v, alongFrame, alongOutput);
-                bool open = true;
-                for (int w = v - 3; w <= v + 3; ++w)
-                    for (const int du : {-4, -3, -2, -1, 1, 2, 3, 4})
-                        open = open && framePixel(u + du, w) == screen::kLightGrey;
-                if (!open || endAlong - firstAlong != 1)
-                    continue;
-                checked = true;
-                const auto [firstAcross, endAcross] = covering(u, acrossFrame, acrossOutput);
-                unsigned darkest = 0xFF;
-                for (int across = firstAcross; across < endAcross; ++across)
-                    darkest = std::min(darkest, outputGreen(across, firstAlong));
-                EXPECT_LE(darkest, kGrey - kVisible) << "the " << d.name << " line at " << u << ", at " << v;
-            }
-            EXPECT_TRUE(checked) << "no open place along the " << d.name << " line at " << u;
+            checked = true;
+            const auto [firstAcross, endAcross] = covering(line.across, acrossFrame, acrossOutput);
+            unsigned darkest = 0xFF;
+            for (int across = firstAcross; across < endAcross; ++across)
+                darkest = std::min(darkest, outputGreen(across, firstAlong));
+            EXPECT_LE(darkest, kGrey - kVisible) << "the " << name << " line at " << line.across << ", at " << v;
+            break;
         }
-        // 12 lines between the 13 columns of squares, 12 between the rows.
-        EXPECT_EQ(lines, 12) << d.name;
+        EXPECT_TRUE(checked) << "no open place along the " << name << " line at " << line.across;
+    }
+    // 12 lines between the 13 columns of squares, 12 between the rows.
+    EXPECT_EQ(lines[0], 12) << "vertical";
+    EXPECT_EQ(lines[1], 12) << "horizontal";
+}
+
+// The board in windows between whole multiples: each line of the grid, one
+// frame pixel wide, weighs as much as the scale across it wherever it runs
+// between light grey squares (its darkness summed across it, black 1 and
+// the squares' grey 0), as much as in the reference picture scaled from
+// the definition; and each edge of it blends over one output pixel at most,
+// so at most two pixels across it are neither grey nor black.
+TEST(PictureScaler, BetweenWholeMultiplesEveryGridLineWeighsTheSame)
+{
+    const testing::Picture board = boardPicture();
+    constexpr double kGrey = 0xAA;
+    for (const auto& [width, height] : {std::pair{900, 675}, std::pair{1000, 750}, std::pair{1366, 1024}}) {
+        Output output(width, height, 4);
+        PictureScaler scaler;
+        scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, trueColours(), output.picture);
+        const screen::PictureArea area = screen::pictureArea(width, height);
+        int checked = 0;
+        for (const GridLine& line : gridLines(board)) {
+            const int acrossFrame = line.vertical ? board.widthPx : board.heightPx;
+            const int acrossOutput = line.vertical ? area.widthPx : area.heightPx;
+            const int alongFrame = line.vertical ? board.heightPx : board.widthPx;
+            const int alongOutput = line.vertical ? area.heightPx : area.widthPx;
+            const double scale = static_cast<double>(acrossOutput) / acrossFrame;
+            // The output pixels across the line and one frame pixel of grey
+            // on either side.
+            const int firstAcross = covering(line.across - 1, acrossFrame, acrossOutput).first;
+            const int endAcross = covering(line.across + 1, acrossFrame, acrossOutput).second;
+            // Every few places along the line, an output position among
+            // those the open place covers.
+            for (std::size_t i = 0; i < line.open.size(); i += 5) {
+                const int along = covering(line.open[i], alongFrame, alongOutput).first;
+                double weight = 0;
+                double referenceWeight = 0;
+                int blended = 0;
+                for (int across = firstAcross; across < endAcross; ++across) {
+                    const int x = line.vertical ? across : along;
+                    const int y = line.vertical ? along : across;
+                    const double green = (output.at(area.xPx + x, area.yPx + y) >> 8) & 0xFF;
+                    const double reference =
+                        static_cast<double>(referenceChannels(board.colours, board.widthPx, board.heightPx, area, x, y)[1]);
+                    weight += (kGrey - green) / kGrey;
+                    referenceWeight += (kGrey - reference) / kGrey;
+                    blended += green != 0 && green != kGrey ? 1 : 0;
+                }
+                const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", the " +
+                                          (line.vertical ? "vertical" : "horizontal") + " line at " +
+                                          std::to_string(line.across) + ", at " + std::to_string(line.open[i]);
+                EXPECT_NEAR(weight, scale, 0.01) << where;
+                EXPECT_NEAR(weight, referenceWeight, 0.01) << where;
+                EXPECT_LE(blended, 2) << where;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100) << width << "x" << height;
     }
 }
 
