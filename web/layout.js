@@ -115,16 +115,16 @@
     };
   }
 
-  // The canvas over the picture's area: its size in device pixels 4:3 and a
-  // multiple of 4 wide, its corner on a whole device pixel. A new size is
-  // told to the game on the canvas ('picturesize'), which draws it again.
+  // The canvas over the picture's area: the whole device pixels inside it.
+  // The picture's size in device pixels is told to the game on the canvas
+  // ('picturesize') when it changes, and the game draws it again (in the
+  // largest 4:3 area of that size, as the window does).
   function placePicture(picture) {
     var ratio = window.devicePixelRatio || 1;
-    var width = 4 * Math.floor(Math.round(picture.width * ratio) / 4);
-    var height = (width * 3) / 4;
-    var left = Math.round(picture.left * ratio + (picture.width * ratio - width) / 2) / ratio;
-    var top = Math.round(picture.top * ratio + (picture.height * ratio - height) / 2) / ratio;
-    place(canvas, left, top, width / ratio, height / ratio);
+    var left = Math.ceil(picture.left * ratio - 0.001), top = Math.ceil(picture.top * ratio - 0.001);
+    var width = Math.floor((picture.left + picture.width) * ratio + 0.001) - left;
+    var height = Math.floor((picture.top + picture.height) * ratio + 0.001) - top;
+    place(canvas, left / ratio, top / ratio, width / ratio, height / ratio);
     if (canvas.dataset.deviceWidth === String(width) && canvas.dataset.deviceHeight === String(height))
       return;
     canvas.dataset.deviceWidth = width;

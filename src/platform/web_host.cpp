@@ -143,37 +143,46 @@ void WebHost::tellShown(const screen::ShownGame& shown)
 
 void WebHost::drawFrame(const screen::Frame& frame, bool whole)
 {
-    const OutputPicture canvas = canvasPicture();
-    rects_.clear();
-    if (whole || canvas.widthPx != canvasWidthPx_ || canvas.heightPx != canvasHeightPx_) {
-        canvasWidthPx_ = canvas.widthPx;
-        canvasHeightPx_ = canvas.heightPx;
-        scaler_.drawWhole(frame_.whole(), kCanvasColours, canvas);
-    } else {
-        for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, kCanvasColours, canvas))
-            rects_.insert(rects_.end(), {drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
-        if (rects_.empty())
-            return;
+    std::array<int, 2> picture{};
+    xwordPictureSize(picture.data());
+    // At a whole multiple of the screen the canvas holds the frame itself;
+    // else the picture in device pixels.
+    const bool wholeMultiple = picture[0] >= screen::kScreenWidthPx && picture[0] % screen::kScreenWidthPx == 0 &&
+                               picture[1] % screen::kScreenHeightPx == 0;
+    const int widthPx = wholeMultiple ? frame.widthPx : picture[0];
+    const int heightPx = wholeMultiple ? frame.heightPx : picture[1];
+    if (widthPx <= 0 || heightPx <= 0)
+        return;
+    if (widthPx != canvasWidthPx_ || heightPx != canvasHeightPx_) {
+        whole = true;
+        canvasWidthPx_ = widthPx;
+        canvasHeightPx_ = heightPx;
+        rgba_.resize(static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx));
     }
-    xwordDrawFrame(rgba_.data(), canvas.widthPx, canvas.heightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
-}
-
-// At a whole multiple of the screen the canvas holds the frame itself;
-// else the picture in device pixels.
-OutputPicture WebHost::canvasPicture()
-{
-    std::array<int, 2> size{};
-    xwordPictureSize(size.data());
-    const bool wholeMultiple = size[0] >= screen::kScreenWidthPx && size[0] % screen::kScreenWidthPx == 0 &&
-                               size[1] % screen::kScreenHeightPx == 0;
-    if (wholeMultiple || size[0] <= 0 || size[1] <= 0)
-        size = {frame_.widthPx(), frame_.heightPx()};
-    rgba_.resize(static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]));
-    return OutputPicture{.pixels = reinterpret_cast<std::uint8_t*>(rgba_.data()),
-                         .pitchBytes = size[0] * 4,
-                         .widthPx = size[0],
-                         .heightPx = size[1],
-                         .bytesPerPixel = 4};
+    rects_.clear();
+    if (wholeMultiple) {
+        if (whole)
+            convertToRgba(frame_.whole(), rgba_);
+        else
+            for (const screen::FrameRect& changed : frame.changed) {
+                convertToRgba(frame, changed, rgba_);
+                rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
+            }
+    } else {
+        const OutputPicture canvas{.pixels = reinterpret_cast<std::uint8_t*>(rgba_.data()),
+                                   .pitchBytes = widthPx * 4,
+                                   .widthPx = widthPx,
+                                   .heightPx = heightPx,
+                                   .bytesPerPixel = 4};
+        if (whole)
+            scaler_.drawWhole(frame_.whole(), kCanvasColours, canvas);
+        else
+            for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, kCanvasColours, canvas))
+                rects_.insert(rects_.end(), {drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
+    }
+    if (!whole && rects_.empty())
+        return;
+    xwordDrawFrame(rgba_.data(), widthPx, heightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
 }
 
 std::optional<screen::HostInput> WebHost::takeInput()

@@ -49,10 +49,8 @@ public:
 
 private:
     // Draws what changed of a frame into the canvas; all of the frame kept
-    // when the canvas's size changed or the frame's.
+    // when asked, or when the canvas's size changed or the frame's.
     void drawFrame(const screen::Frame& frame, bool whole);
-    // The picture as the canvas holds it, of the size the page gives.
-    OutputPicture canvasPicture();
     // Tells the page's text what the frame shows.
     void tellShown(const screen::ShownGame& shown);
 
