@@ -115,15 +115,20 @@
     };
   }
 
-  // The canvas over the picture's area: the whole device pixels inside it.
-  // The picture's size in device pixels is told to the game on the canvas
-  // ('picturesize') when it changes, and the game draws it again (in the
-  // largest 4:3 area of that size, as the window does).
+  // The canvas over the picture's area: the largest 4:3 run of whole device
+  // pixels inside it (as near 4:3 as whole pixels come: its height is
+  // floor(3/4 of its width)), centred. Its size in device pixels is told to
+  // the game on the canvas ('picturesize') when it changes, and the game
+  // draws the picture again at that size.
   function placePicture(picture) {
     var ratio = window.devicePixelRatio || 1;
     var left = Math.ceil(picture.left * ratio - 0.001), top = Math.ceil(picture.top * ratio - 0.001);
-    var width = Math.floor((picture.left + picture.width) * ratio + 0.001) - left;
-    var height = Math.floor((picture.top + picture.height) * ratio + 0.001) - top;
+    var room = Math.floor((picture.left + picture.width) * ratio + 0.001) - left;
+    var roomHeight = Math.floor((picture.top + picture.height) * ratio + 0.001) - top;
+    var width = Math.floor((room * 3) / 4) <= roomHeight ? room : Math.floor((roomHeight * 4) / 3);
+    var height = Math.floor((width * 3) / 4);
+    left += Math.floor((room - width) / 2);
+    top += Math.floor((roomHeight - height) / 2);
     place(canvas, left / ratio, top / ratio, width / ratio, height / ratio);
     if (canvas.dataset.deviceWidth === String(width) && canvas.dataset.deviceHeight === String(height))
       return;
