@@ -8,11 +8,17 @@
 //   - the sizes of the WASM and the JS, plain and gzipped, and what the
 //     service worker and the manifest add
 //   - the cost of one key in the page against the native headless runner's
+//   - the picture drawn whole (scaled by the game between whole multiples,
+//     the frame itself at a whole multiple) and a key, on the board, at a
+//     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
+//     device pixels) and at 3x (2000x1600 at 1x: 1920x1440), at 1x and with
+//     the CPU throttled 4x
 //
 // Run (after tools/build-web.sh, the headless runner built, and `npm ci` in tests/web):
 //   node bench/web_bench.mjs [BUILD_GCC_DIR]
-// The page is read from build/web/page and served on a free loopback port;
-// Chromium is found on PATH or named by CHROMIUM.
+// The page is read from build/web/page (or the folder XWORD_PAGE_DIR names)
+// and served on a free loopback port; Chromium is found on PATH or named by
+// CHROMIUM.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -28,7 +34,7 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(path.join(repo, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 
-const pageDir = path.join(repo, 'build/web/page');
+const pageDir = process.env.XWORD_PAGE_DIR ? path.resolve(process.env.XWORD_PAGE_DIR) : path.join(repo, 'build/web/page');
 const runner = path.join(path.resolve(process.argv[2] || path.join(repo, 'build/gcc')), 'xword11-headless');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -171,6 +177,67 @@ async function pressedKeyCost(page, count) {
     return (performance.now() - start) / count;
 }
 
+// Milliseconds to draw the whole picture again (the median of `count`): from
+// the layout's word that the picture's size changed, as it says it after a
+// resize, until the picture is in the canvas; the game waits on the board
+// meanwhile, and wakes to draw it.
+async function wholePictureMs(page, count) {
+    return page.evaluate(async (n) => {
+        const hop = () => new Promise((resolve) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = resolve;
+            channel.port2.postMessage(0);
+        });
+        const draw = xwordPage.drawFrame;
+        xwordPage.drawFrame = function (...rest) {
+            draw.apply(this, rest);
+            window.__drawnMs = performance.now();
+        };
+        const canvas = document.getElementById('screen');
+        const times = [];
+        for (let i = 0; i < n; ++i) {
+            const frames = window.xword.frames;
+            const start = performance.now();
+            canvas.dispatchEvent(new Event('picturesize'));
+            while (window.xword.frames === frames)
+                await hop();
+            times.push(window.__drawnMs - start);
+        }
+        xwordPage.drawFrame = draw;
+        times.sort((a, b) => a - b);
+        return times[Math.floor(n / 2)];
+    }, count);
+}
+
+// The picture drawn whole and a key on the board, in a context of these
+// options, at 1x and with the CPU throttled 4x.
+async function pictureFigures(browser, url, what, options) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.xword && window.xword.ready, null,
+        { timeout: 20000 });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.xword.keysTaken === 1 && window.xword.waiting);
+    const canvas = await page.evaluate(() => {
+        const element = document.getElementById('screen');
+        return `canvas ${element.width}x${element.height}, picture ${element.dataset.deviceWidth}x${element.dataset.deviceHeight}`;
+    });
+    const cdp = await context.newCDPSession(page);
+    for (const rate of [1, 4]) {
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+        const cpu = rate === 1 ? '' : ', CPU 4x slower';
+        await wholePictureMs(page, 5);
+        row(`${what}${cpu}: the picture drawn whole (median of 31; ${canvas})`,
+            `${(await wholePictureMs(page, 31)).toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
+        await pageKeyCost(page, 20);
+        row(`${what}${cpu}: one arrow key in the page (dispatch to waiting again)`,
+            `${(await pageKeyCost(page, 200)).toFixed(3)} ms`, '< 0.2 ms');
+    }
+    row(`${what}: main thread busy on the board (5 s)`, `${(await busyShare(page, 5)).toFixed(2)} %`, '0 %');
+    await context.close();
+}
+
 function nativeRunMs(keys) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-bench-run-'));
     const start = process.hrtime.bigint();
@@ -234,6 +301,15 @@ try {
     row('one arrow key in the native headless runner', `${native.toFixed(3)} ms`);
     row('page / native per key', `${(inPage / native).toFixed(1)}x`);
     await phoneFigures(server.url);
+    const pictureBrowser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+    try {
+        await pictureFigures(pictureBrowser, server.url, 'phone 390x844 at 3x, between whole multiples',
+            { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await pictureFigures(pictureBrowser, server.url, 'page 2000x1600 at 1x, 3x',
+            { viewport: { width: 2000, height: 1600 }, deviceScaleFactor: 1 });
+    } finally {
+        await pictureBrowser.close();
+    }
 } finally {
     server.stop();
 }
