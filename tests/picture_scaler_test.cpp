@@ -401,12 +401,13 @@ TEST(PictureScaler, InASmallWindowEveryGridLineShows)
     EXPECT_EQ(lines[1], 12) << "horizontal";
 }
 
-// The board in windows between whole multiples: each line of the grid, one
-// frame pixel wide, weighs as much as the scale across it wherever it runs
-// between light grey squares (its darkness summed across it, black 1 and
-// the squares' grey 0), as much as in the reference picture scaled from
-// the definition; and each edge of it blends over one output pixel at most,
-// so at most two pixels across it are neither grey nor black.
+// The board in windows between whole multiples: the picture is the
+// reference picture scaled from the definition, pixel for pixel; each line
+// of the grid, one frame pixel wide, weighs as much as the scale across it
+// wherever it runs between light grey squares (its darkness summed across
+// it, black 1 and the squares' grey 0), as much as in the reference
+// picture; and each edge of it blends over one output pixel at most, so at
+// most two pixels across it are neither grey nor black.
 TEST(PictureScaler, BetweenWholeMultiplesEveryGridLineWeighsTheSame)
 {
     const testing::Picture board = boardPicture();
@@ -415,6 +416,10 @@ TEST(PictureScaler, BetweenWholeMultiplesEveryGridLineWeighsTheSame)
         Output output(width, height, 4);
         PictureScaler scaler;
         scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, trueColours(), output.picture);
+        EXPECT_EQ(firstDifference(output, scaledWhole(board.colours, board.widthPx, board.heightPx, width, height,
+                                                      trueColours(), 4)),
+                  "")
+            << width << "x" << height;
         const screen::PictureArea area = screen::pictureArea(width, height);
         int checked = 0;
         for (const GridLine& line : gridLines(board)) {

@@ -144,9 +144,11 @@ struct MixedFormat {
     int redShift, redLoss, greenShift, greenLoss, blueShift, blueLoss;
 };
 
-// The frame rows an output row mixes, each mixed across already (three
-// channels an output column, and the colour index of a column that shows
-// one colour only, else kMixedColumn), with their weights.
+// The frame rows an output row mixes, each mixed across already: for each
+// output column the colour index where all the frame pixels it covers in
+// that row have the same one, else kMixedColumn and its three channels
+// weighted by its column's taps. A column of one colour has the channels of
+// that colour weighted by the frame's width, `plainSums`.
 constexpr std::uint8_t kMixedColumn = 0xFF;
 struct MixedRows {
     const std::uint32_t* const* rows;
@@ -154,39 +156,47 @@ struct MixedRows {
     const std::uint32_t* weights;
     std::size_t count;
 };
+using PlainSums = std::array<std::array<std::uint32_t, 3>, 16>;
 
 // One output row of `width` pixels from the rows it mixes: each channel the
 // rounded mean of theirs. A pixel whose rows show one colour in its column
 // is that colour, as its mean would be.
 template <int kBytesPerPixel>
 void mixDown(const MixedRows& mixed, int width, const MixedFormat& format,
-             const std::array<std::uint32_t, 16>& plainColours, const MeanDivisor& mean, std::uint8_t* out)
+             const std::array<std::uint32_t, 16>& plainColours, const PlainSums& plainSums, const MeanDivisor& mean,
+             std::uint8_t* out)
 {
+    // The channels of output column x in row r, mixed across.
+    const auto sums = [&](std::size_t r, int x) {
+        const std::uint8_t colour = mixed.plain[r][x];
+        return colour == kMixedColumn ? mixed.rows[r] + 3 * static_cast<std::size_t>(x) : plainSums[colour].data();
+    };
     const std::uint8_t* plain = mixed.plain[0];
     if (mixed.count == 1) {
         const std::uint32_t* row = mixed.rows[0];
         const std::uint32_t weight = mixed.weights[0];
-        for (int x = 0; x < width; ++x, row += 3, out += kBytesPerPixel) {
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
             if (plain[x] != kMixedColumn) {
                 storePixel(out, plainColours[plain[x]], kBytesPerPixel);
                 continue;
             }
-            storePixel(out, format.pixel(mean.of(weight * row[0]), mean.of(weight * row[1]), mean.of(weight * row[2])),
+            const std::uint32_t* at = row + 3 * static_cast<std::size_t>(x);
+            storePixel(out, format.pixel(mean.of(weight * at[0]), mean.of(weight * at[1]), mean.of(weight * at[2])),
                        kBytesPerPixel);
         }
         return;
     }
     if (mixed.count == 2) {
         const std::uint8_t* nextPlain = mixed.plain[1];
-        const std::uint32_t* first = mixed.rows[0];
-        const std::uint32_t* second = mixed.rows[1];
         const std::uint32_t firstWeight = mixed.weights[0];
         const std::uint32_t secondWeight = mixed.weights[1];
-        for (int x = 0; x < width; ++x, first += 3, second += 3, out += kBytesPerPixel) {
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
             if (plain[x] != kMixedColumn && plain[x] == nextPlain[x]) {
                 storePixel(out, plainColours[plain[x]], kBytesPerPixel);
                 continue;
             }
+            const std::uint32_t* first = sums(0, x);
+            const std::uint32_t* second = sums(1, x);
             storePixel(out,
                        format.pixel(mean.of(firstWeight * first[0] + secondWeight * second[0]),
                                     mean.of(firstWeight * first[1] + secondWeight * second[1]),
@@ -195,12 +205,13 @@ void mixDown(const MixedRows& mixed, int width, const MixedFormat& format,
         }
         return;
     }
-    const auto values = static_cast<std::size_t>(width) * 3;
-    for (std::size_t i = 0; i < values; i += 3, out += kBytesPerPixel) {
+    for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
         std::array<std::uint32_t, 3> sum{};
-        for (std::size_t r = 0; r < mixed.count; ++r)
+        for (std::size_t r = 0; r < mixed.count; ++r) {
+            const std::uint32_t* at = sums(r, x);
             for (std::size_t channel = 0; channel < 3; ++channel)
-                sum[channel] += mixed.weights[r] * mixed.rows[r][i + channel];
+                sum[channel] += mixed.weights[r] * at[channel];
+        }
         storePixel(out, format.pixel(mean.of(sum[0]), mean.of(sum[1]), mean.of(sum[2])), kBytesPerPixel);
     }
 }
@@ -366,33 +377,72 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
     const MixedFormat format(colours);
     static constexpr ChannelTable kChannels = channelTable();
     std::array<std::uint32_t, 16> plainColours{};
-    for (std::size_t index = 0; index < plainColours.size(); ++index)
+    PlainSums plainSums{};
+    const auto frameWidth = static_cast<std::uint32_t>(frame.widthPx);
+    for (std::size_t index = 0; index < plainColours.size(); ++index) {
         plainColours[index] = format.pixel(kChannels.red[index], kChannels.green[index], kChannels.blue[index]);
+        plainSums[index] = {frameWidth * kChannels.red[index], frameWidth * kChannels.green[index],
+                            frameWidth * kChannels.blue[index]};
+    }
+    // The frame columns the part's output columns cover, and whether two
+    // frame rows are the same over them.
+    const int sourceX0 = columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[static_cast<std::size_t>(outX0)])].source;
+    const int sourceX1 =
+        columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[static_cast<std::size_t>(outX1)]) - 1].source + 1;
+    const auto sameRows = [&](int first, int second) {
+        const std::uint8_t* pixels = frame.pixels.data() + sourceX0;
+        return first == second ||
+               std::memcmp(pixels + static_cast<std::ptrdiff_t>(first) * frame.widthPx,
+                           pixels + static_cast<std::ptrdiff_t>(second) * frame.widthPx,
+                           static_cast<std::size_t>(sourceX1 - sourceX0)) == 0;
+    };
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(output.bytesPerPixel);
+
+    // An output row whose frame rows are all the same is that frame row, as
+    // if it covered it alone; one like the output row above it is a copy of
+    // it.
+    int previousRow = -1;
+    const std::uint8_t* previous = nullptr;
     for (int y = outY0; y < outY1; ++y) {
         std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
                             static_cast<std::ptrdiff_t>(area_.xPx + outX0) * output.bytesPerPixel;
         const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
-        const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
+        auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
+        const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
+        int plainRow = taps[0].source;
+        for (std::size_t r = 1; r < count && plainRow >= 0; ++r)
+            if (!sameRows(taps[0].source, taps[r].source))
+                plainRow = -1;
+        if (plainRow >= 0 && previousRow >= 0 && sameRows(plainRow, previousRow)) {
+            std::memcpy(out, previous, rowBytes);
+            previous = out;
+            continue;
+        }
+        previousRow = plainRow;
+        previous = out;
+        if (plainRow >= 0)
+            count = 1;
         for (std::size_t r = 0; r < count; ++r) {
-            const ScaleTap tap = rowTaps_.taps[static_cast<std::size_t>(rowBegin) + r];
-            const std::size_t slot = mixedRow(tap.source);
+            const std::size_t slot = mixedRow(taps[r].source);
             tapRows_[r] = mixedRows_.data() + slot * rowValues;
             tapPlain_[r] = plainColumns_.data() + slot * static_cast<std::size_t>(width);
-            tapWeights_[r] = static_cast<std::uint32_t>(tap.weight);
+            tapWeights_[r] = plainRow >= 0 ? static_cast<std::uint32_t>(frame.heightPx)
+                                           : static_cast<std::uint32_t>(taps[r].weight);
         }
         const MixedRows rows{tapRows_.data(), tapPlain_.data(), tapWeights_.data(), count};
         switch (output.bytesPerPixel) {
-        case 4: mixDown<4>(rows, width, format, plainColours, mean_, out); break;
-        case 3: mixDown<3>(rows, width, format, plainColours, mean_, out); break;
-        case 2: mixDown<2>(rows, width, format, plainColours, mean_, out); break;
-        default: mixDown<1>(rows, width, format, plainColours, mean_, out); break;
+        case 4: mixDown<4>(rows, width, format, plainColours, plainSums, mean_, out); break;
+        case 3: mixDown<3>(rows, width, format, plainColours, plainSums, mean_, out); break;
+        case 2: mixDown<2>(rows, width, format, plainColours, plainSums, mean_, out); break;
+        default: mixDown<1>(rows, width, format, plainColours, plainSums, mean_, out); break;
         }
     }
 }
 
 // The frame row's pixels mixed across into output columns x0..x1-1 of the
-// area: for each, its three channels weighted by its column's taps, and
-// its colour index where all its frame pixels have the same one.
+// area: for each, its colour index where all its frame pixels have the same
+// one, else kMixedColumn and its three channels weighted by its column's
+// taps.
 void PictureScaler::mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed,
                               std::uint8_t* plain) const
 {
@@ -404,7 +454,11 @@ void PictureScaler::mixAcross(const std::uint8_t* pixels, int x0, int x1, std::u
             const ColumnPair pair = columnPairs_[static_cast<std::size_t>(x)];
             const auto a = static_cast<std::uint8_t>(pixels[pair.source] & 0x0F);
             const auto b = static_cast<std::uint8_t>(pixels[pair.source + pair.step] & 0x0F);
-            *plain = a == b ? a : kMixedColumn;
+            if (a == b) {
+                *plain = a;
+                continue;
+            }
+            *plain = kMixedColumn;
             mixed[0] = pair.weight * kChannels.red[a] + pair.nextWeight * kChannels.red[b];
             mixed[1] = pair.weight * kChannels.green[a] + pair.nextWeight * kChannels.green[b];
             mixed[2] = pair.weight * kChannels.blue[a] + pair.nextWeight * kChannels.blue[b];
