@@ -54,7 +54,8 @@ OutputPicture WindowPicture::outputPicture(SDL_Surface& surface)
                          .bytesPerPixel = surface.format->BytesPerPixel};
 }
 
-// The colours a picture scaled down mixes are made in the format's channels.
+// The colours a picture mixes between whole multiples are made in the
+// format's channels.
 void WindowPicture::mapColours(const SDL_PixelFormat& format)
 {
     for (std::size_t index = 0; index < colours_.palette.size(); ++index) {
