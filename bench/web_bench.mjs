@@ -180,7 +180,8 @@ async function pressedKeyCost(page, count) {
 // Milliseconds to draw the whole picture again (the median of `count`): from
 // the layout's word that the picture's size changed, as it says it after a
 // resize, until the picture is in the canvas; the game waits on the board
-// meanwhile, and wakes to draw it.
+// meanwhile, and wakes to draw it. Null for a page that draws nothing then
+// (one that leaves the scaling to the browser).
 async function wholePictureMs(page, count) {
     return page.evaluate(async (n) => {
         const hop = () => new Promise((resolve) => {
@@ -195,15 +196,21 @@ async function wholePictureMs(page, count) {
         };
         const canvas = document.getElementById('screen');
         const times = [];
-        for (let i = 0; i < n; ++i) {
-            const frames = window.xword.frames;
-            const start = performance.now();
-            canvas.dispatchEvent(new Event('picturesize'));
-            while (window.xword.frames === frames)
-                await hop();
-            times.push(window.__drawnMs - start);
+        try {
+            for (let i = 0; i < n; ++i) {
+                const frames = window.xword.frames;
+                const start = performance.now();
+                canvas.dispatchEvent(new Event('picturesize'));
+                while (window.xword.frames === frames) {
+                    if (performance.now() - start > 1000)
+                        return null;
+                    await hop();
+                }
+                times.push(window.__drawnMs - start);
+            }
+        } finally {
+            xwordPage.drawFrame = draw;
         }
-        xwordPage.drawFrame = draw;
         times.sort((a, b) => a - b);
         return times[Math.floor(n / 2)];
     }, count);
@@ -228,8 +235,9 @@ async function pictureFigures(browser, url, what, options) {
         await cdp.send('Emulation.setCPUThrottlingRate', { rate });
         const cpu = rate === 1 ? '' : ', CPU 4x slower';
         await wholePictureMs(page, 5);
+        const whole = await wholePictureMs(page, 31);
         row(`${what}${cpu}: the picture drawn whole (median of 31; ${canvas})`,
-            `${(await wholePictureMs(page, 31)).toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
+            whole === null ? 'not drawn by the page' : `${whole.toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
         await pageKeyCost(page, 20);
         row(`${what}${cpu}: one arrow key in the page (dispatch to waiting again)`,
             `${(await pageKeyCost(page, 200)).toFixed(3)} ms`, '< 0.2 ms');
