@@ -12,12 +12,17 @@
 //     server): the first frame after navigation, and the CPU of the page's
 //     content process and of the whole browser while idle on the title and
 //     on the board (their processes' times in /proc over a few seconds)
+//   - the picture drawn whole (scaled by the game between whole multiples,
+//     the frame itself at a whole multiple) and a key, on the board, at a
+//     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
+//     device pixels) and at 3x (2000x1600 at 1x: 1920x1440), at 1x and with
+//     the CPU throttled 4x
 //
 // Run (after tools/build-web.sh, the headless runner built, and `npm ci` in tests/web):
 //   node bench/web_bench.mjs [BUILD_GCC_DIR] [--engines-only]
-// The page is read from build/web/page and served on a free loopback port;
-// Chromium is found on PATH or named by CHROMIUM, Firefox and WebKit as
-// tests/web/engines.mjs says.
+// The page is read from build/web/page (or the folder XWORD_PAGE_DIR names)
+// and served on a free loopback port; Chromium is found on PATH or named by
+// CHROMIUM, Firefox and WebKit as tests/web/engines.mjs says.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -34,7 +39,7 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(path.join(repo, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
 
-const pageDir = path.join(repo, 'build/web/page');
+const pageDir = process.env.XWORD_PAGE_DIR ? path.resolve(process.env.XWORD_PAGE_DIR) : path.join(repo, 'build/web/page');
 const engineRowsOnly = process.argv.includes('--engines-only');
 const buildDir = process.argv.slice(2).find((arg) => !arg.startsWith('--'));
 const runner = path.join(path.resolve(buildDir || path.join(repo, 'build/gcc')), 'xword11-headless');
@@ -177,6 +182,75 @@ async function pressedKeyCost(page, count) {
         await page.waitForFunction((t) => window.xword.keysTaken === t && window.xword.waiting, target, { polling: 1 });
     }
     return (performance.now() - start) / count;
+}
+
+// Milliseconds to draw the whole picture again (the median of `count`): from
+// the layout's word that the picture's size changed, as it says it after a
+// resize, until the picture is in the canvas; the game waits on the board
+// meanwhile, and wakes to draw it. Null for a page that draws nothing then
+// (one that leaves the scaling to the browser).
+async function wholePictureMs(page, count) {
+    return page.evaluate(async (n) => {
+        const hop = () => new Promise((resolve) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = resolve;
+            channel.port2.postMessage(0);
+        });
+        const draw = xwordPage.drawFrame;
+        xwordPage.drawFrame = function (...rest) {
+            draw.apply(this, rest);
+            window.__drawnMs = performance.now();
+        };
+        const canvas = document.getElementById('screen');
+        const times = [];
+        try {
+            for (let i = 0; i < n; ++i) {
+                const frames = window.xword.frames;
+                const start = performance.now();
+                canvas.dispatchEvent(new Event('picturesize'));
+                while (window.xword.frames === frames) {
+                    if (performance.now() - start > 1000)
+                        return null;
+                    await hop();
+                }
+                times.push(window.__drawnMs - start);
+            }
+        } finally {
+            xwordPage.drawFrame = draw;
+        }
+        times.sort((a, b) => a - b);
+        return times[Math.floor(n / 2)];
+    }, count);
+}
+
+// The picture drawn whole and a key on the board, in a context of these
+// options, at 1x and with the CPU throttled 4x.
+async function pictureFigures(browser, url, what, options) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.xword && window.xword.ready, null,
+        { timeout: 20000 });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.xword.keysTaken === 1 && window.xword.waiting);
+    const canvas = await page.evaluate(() => {
+        const element = document.getElementById('screen');
+        return `canvas ${element.width}x${element.height}, picture ${element.dataset.deviceWidth}x${element.dataset.deviceHeight}`;
+    });
+    const cdp = await context.newCDPSession(page);
+    for (const rate of [1, 4]) {
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+        const cpu = rate === 1 ? '' : ', CPU 4x slower';
+        await wholePictureMs(page, 5);
+        const whole = await wholePictureMs(page, 31);
+        row(`${what}${cpu}: the picture drawn whole (median of 31; ${canvas})`,
+            whole === null ? 'not drawn by the page' : `${whole.toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
+        await pageKeyCost(page, 20);
+        row(`${what}${cpu}: one arrow key in the page (dispatch to waiting again)`,
+            `${(await pageKeyCost(page, 200)).toFixed(3)} ms`, '< 0.2 ms');
+    }
+    row(`${what}: main thread busy on the board (5 s)`, `${(await busyShare(page, 5)).toFixed(2)} %`, '0 %');
+    await context.close();
 }
 
 function nativeRunMs(keys) {
@@ -345,6 +419,15 @@ async function chromiumFigures(server) {
     row('one arrow key in the native headless runner', `${native.toFixed(3)} ms`);
     row('page / native per key', `${(inPage / native).toFixed(1)}x`);
     await phoneFigures(server.url);
+    const pictureBrowser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+    try {
+        await pictureFigures(pictureBrowser, server.url, 'phone 390x844 at 3x, between whole multiples',
+            { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await pictureFigures(pictureBrowser, server.url, 'page 2000x1600 at 1x, 3x',
+            { viewport: { width: 2000, height: 1600 }, deviceScaleFactor: 1 });
+    } finally {
+        await pictureBrowser.close();
+    }
 }
 
 const server = await servePage(pageDir);

@@ -5,10 +5,13 @@
 //
 // - a cursor move on the board (Right, then Left, alternately);
 // - the title page's blinking prompt (shown, then hidden, alternately);
-// - the whole window drawn again, as after an expose or a resize;
-// each at 1x, 2x and 4x (windows of 640x480, 1280x960, 2560x1920).
-// Targets: a present of a cursor move under 0.5 ms at 1x and under 2 ms at
-// 4x, a blink well under that.
+// - a frame that changed all over, as the first one after a resize;
+// each at 1x, 2x, 3x and 4x (windows of 640x480, 1280x960, 1920x1440,
+// 2560x1920) and between whole multiples (900x675, 1366x1024), where each
+// output pixel mixes the frame pixels it covers.
+// Targets, printed beside each figure: a whole frame under 4 ms; a cursor
+// move (one cell) under 0.2 ms between whole multiples and at 3x, under
+// 0.5 ms at 1x and 2 ms at 2x and 4x; a blink well under that.
 
 #include <benchmark/benchmark.h>
 
@@ -71,8 +74,9 @@ RecordedRun record(const std::vector<screen::HostInput>& keys, int waitsFirst)
     return run;
 }
 
-// A window of the game on the off-screen video driver, at a whole scale.
-std::unique_ptr<platform::WindowHost> openWindow(int scale, benchmark::State& state)
+// A window of the game on the off-screen video driver, of the size the
+// benchmark's two arguments give.
+std::unique_ptr<platform::WindowHost> openWindow(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto host = std::make_unique<platform::WindowHost>();
@@ -80,15 +84,15 @@ std::unique_ptr<platform::WindowHost> openWindow(int scale, benchmark::State& st
         state.SkipWithError(("no off-screen window: " + *error).c_str());
         return nullptr;
     }
-    SDL_SetWindowSize(host->window(), 640 * scale, 480 * scale);
+    SDL_SetWindowSize(host->window(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     return host;
 }
 
 // Presents the two frames in turn: each changes the picture the other left.
 void presentInTurn(benchmark::State& state, const RecordedFrame& base, const RecordedFrame& first,
-                   const RecordedFrame& second)
+                   const RecordedFrame& second, const char* target)
 {
-    std::unique_ptr<platform::WindowHost> host = openWindow(static_cast<int>(state.range(0)), state);
+    std::unique_ptr<platform::WindowHost> host = openWindow(state);
     if (!host)
         return;
     // Shown, and drawn whole at the window's size, with the picture the two
@@ -105,6 +109,28 @@ void presentInTurn(benchmark::State& state, const RecordedFrame& base, const Rec
         for (const screen::FrameRect& changed : frame->changed)
             area += static_cast<double>(changed.widthPx) * changed.heightPx;
     state.counters["frame_px"] = area / 2;
+    state.SetLabel(target);
+}
+
+// The window sizes, and the target of a cursor move's present at each.
+void windowSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"width", "height"});
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1280, 960}, std::pair{1920, 1440},
+                                        std::pair{2560, 1920}, std::pair{900, 675}, std::pair{1366, 1024}})
+        benchmark->Args({width, height});
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+
+// The target of a present of one cell changed in a window of this size.
+const char* cellTarget(const benchmark::State& state)
+{
+    switch (state.range(0)) {
+    case 640: return "target < 0.5 ms";
+    case 1280:
+    case 2560: return "target < 2 ms";
+    default: return "target < 0.2 ms";
+    }
 }
 
 void windowPresentOfACursorMove(benchmark::State& state)
@@ -118,18 +144,18 @@ void windowPresentOfACursorMove(benchmark::State& state)
     const RecordedFrame& before = run.frames.at(run.framesAtKey.at(1) - 1);
     const RecordedFrame& right = run.frames.at(run.framesAtKey.at(1));
     const RecordedFrame& left = run.frames.at(run.framesAtKey.at(2));
-    presentInTurn(state, before, right, left);
+    presentInTurn(state, before, right, left, cellTarget(state));
 }
-BENCHMARK(windowPresentOfACursorMove)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowPresentOfACursorMove)->Apply(windowSizes);
 
 void windowPresentOfATitleBlink(benchmark::State& state)
 {
     // Four waits: the prompt shown and hidden twice.
     static const RecordedRun run = record({testing::key(screen::HostInputCode::Escape)}, 8);
     const std::size_t last = run.framesAtKey.at(0) - 1;
-    presentInTurn(state, run.frames.at(last - 2), run.frames.at(last - 1), run.frames.at(last));
+    presentInTurn(state, run.frames.at(last - 2), run.frames.at(last - 1), run.frames.at(last), "target: under a cursor move");
 }
-BENCHMARK(windowPresentOfATitleBlink)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowPresentOfATitleBlink)->Apply(windowSizes);
 
 // A frame that changed all over, as the first one after a resize.
 void windowPresentOfAWholeFrame(benchmark::State& state)
@@ -137,13 +163,14 @@ void windowPresentOfAWholeFrame(benchmark::State& state)
     static const RecordedRun run = record({testing::key(screen::HostInputCode::Enter)}, 1);
     const RecordedFrame& board = run.frames.at(run.framesAtEnd - 1);
     const screen::FrameRect whole{0, 0, board.widthPx, board.heightPx};
-    std::unique_ptr<platform::WindowHost> host = openWindow(static_cast<int>(state.range(0)), state);
+    std::unique_ptr<platform::WindowHost> host = openWindow(state);
     if (!host)
         return;
     host->present(board.view());
     for (auto _ : state)
         host->present({board.widthPx, board.heightPx, board.pixels, {&whole, 1}});
+    state.SetLabel("target < 4 ms");
 }
-BENCHMARK(windowPresentOfAWholeFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowPresentOfAWholeFrame)->Apply(windowSizes);
 
 }  // namespace

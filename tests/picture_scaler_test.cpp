@@ -1,12 +1,15 @@
 // The scaler that draws frames into a window's surface: what a frame's
 // changed rectangles leave in outputs of many sizes equals the whole frame
-// scaled into the middle 4:3 area, black around it: nearest-neighbour, or
-// mixed where the area is smaller than the frame; and in a small window
-// every line of the grid still shows.
+// scaled into the middle 4:3 area, black around it: nearest-neighbour at a
+// whole multiple of the screen, else each output pixel the mean of what it
+// covers of the frame enlarged to the next whole multiple; in a window
+// between whole multiples every line of the grid weighs the same; and in a
+// small window every line of the grid still shows.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,83 +53,75 @@ std::vector<std::uint8_t> busyFrame(int widthPx, int heightPx, int seed)
     return pixels;
 }
 
-// How much of frame position s lies in output position i, along an axis of
-// `frameLength` frame positions shown in `outputLength` output positions, in
-// units of 1 / outputLength of a frame position.
-long long coverage(long long i, long long s, long long frameLength, long long outputLength)
+// The area shows a whole multiple of the screen's 640x480.
+bool atAWholeMultiple(const screen::PictureArea& area)
 {
-    const long long low = std::max(i * frameLength, s * outputLength);
-    const long long high = std::min((i + 1) * frameLength, (s + 1) * outputLength);
-    return std::max(0LL, high - low);
+    return area.widthPx >= 640 && area.widthPx % 640 == 0 && area.heightPx % 480 == 0;
 }
 
-// The weight of frame position s in output position i: along an axis scaled
-// up, all of the frame position under the centre; scaled down, as much of s
-// as i covers.
-long long weightAlong(int i, int s, int frameLength, int outputLength)
+// The 8-bit channels of output pixel (x, y) of the area, by the definition
+// of a picture between whole multiples: the frame made k times as large by
+// repeating each pixel k times along each axis, k = ceil(area / frame) (1
+// for an area smaller than the frame), then each output pixel the mean of
+// the pixels of that large picture it covers, each by the part of it that
+// lies there, rounded to the nearest value (halves up).
+std::array<long long, 3> referenceChannels(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
+                                           const screen::PictureArea& area, int x, int y)
 {
-    if (outputLength >= frameLength) {
-        const auto centre = static_cast<int>(std::floor((i + 0.5) * frameLength / outputLength));
-        return s == centre ? frameLength : 0;
-    }
-    return coverage(i, s, frameLength, outputLength);
-}
-
-// The pixel value of output pixel (x, y) of the area that mixes the frame
-// pixels it covers, the mean of their colours rounded in each channel.
-std::uint32_t mixedAt(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
-                      const screen::PictureArea& area, int x, int y, const OutputColours& colours)
-{
-    // Only frame positions near those under the output pixel can weigh.
-    const auto near = [](int i, int frameLength, int outputLength) {
-        return std::pair{std::max(0, i * frameLength / outputLength - 1),
-                         std::min(frameLength, (i + 1) * frameLength / outputLength + 2)};
+    // Along an axis: the large picture's positions output position i
+    // covers, as (frame position, length in 1/outputLength of a large
+    // pixel), and the large picture's length.
+    const auto along = [](long long i, long long frameLength, long long outputLength) {
+        const long long k = std::max(1LL, (outputLength + frameLength - 1) / frameLength);
+        const long long largeLength = k * frameLength;
+        std::vector<std::pair<long long, long long>> covered;
+        const long long begin = i * largeLength;
+        const long long end = (i + 1) * largeLength;
+        for (long long j = begin / outputLength; j * outputLength < end; ++j)
+            covered.emplace_back(j / k, std::min(end, (j + 1) * outputLength) - std::max(begin, j * outputLength));
+        return std::pair{covered, largeLength};
     };
-    const auto [firstRow, endRow] = near(y, frameHeightPx, area.heightPx);
-    const auto [firstColumn, endColumn] = near(x, frameWidthPx, area.widthPx);
-    double sum[3] = {};
-    long long total = 0;
-    for (int row = firstRow; row < endRow; ++row) {
-        const long long rowWeight = weightAlong(y, row, frameHeightPx, area.heightPx);
-        if (rowWeight == 0)
-            continue;
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const long long weight = rowWeight * weightAlong(x, column, frameWidthPx, area.widthPx);
+    const auto [columns, largeWidth] = along(x, frameWidthPx, area.widthPx);
+    const auto [rows, largeHeight] = along(y, frameHeightPx, area.heightPx);
+    std::array<long long, 3> sum{};
+    for (const auto& [row, rowLength] : rows)
+        for (const auto& [column, columnLength] : columns) {
             const std::uint32_t rgb = screen::kPalette[frame[static_cast<std::size_t>(row * frameWidthPx + column)]];
-            sum[0] += static_cast<double>(weight) * ((rgb >> 16) & 0xFF);
-            sum[1] += static_cast<double>(weight) * ((rgb >> 8) & 0xFF);
-            sum[2] += static_cast<double>(weight) * (rgb & 0xFF);
-            total += weight;
+            for (int channel = 0; channel < 3; ++channel)
+                sum[static_cast<std::size_t>(channel)] +=
+                    rowLength * columnLength * ((rgb >> (16 - 8 * channel)) & 0xFF);
         }
-    }
-    std::uint32_t value = colours.opaque;
-    for (int channel = 0; channel < 3; ++channel) {
-        const auto mean = static_cast<std::uint32_t>(std::lround(sum[channel] / static_cast<double>(total)));
-        value |= (mean >> colours.channels[static_cast<std::size_t>(channel)].loss)
-                 << colours.channels[static_cast<std::size_t>(channel)].shift;
-    }
-    return value;
+    const long long total = largeWidth * largeHeight;
+    for (long long& channel : sum)
+        channel = (2 * channel + total) / (2 * total);
+    return sum;
 }
 
-// The whole frame scaled the plain way: each output pixel of the area takes
-// the frame pixel under its centre; where the area is smaller than the frame
-// along either axis, it mixes the frame pixels it covers instead.
+// The whole frame scaled as the definition says: at a whole multiple of the
+// screen each output pixel of the area takes the frame pixel under its
+// centre; at any other size it mixes, as referenceChannels says.
 std::vector<std::uint32_t> scaledWhole(const std::vector<std::uint8_t>& frame, int frameWidthPx, int frameHeightPx,
                                        int outputWidthPx, int outputHeightPx, const OutputColours& colours,
                                        int bytesPerPixel)
 {
     const screen::PictureArea area = screen::pictureArea(outputWidthPx, outputHeightPx);
-    const bool mixed = area.widthPx < frameWidthPx || area.heightPx < frameHeightPx;
     std::vector<std::uint32_t> out(static_cast<std::size_t>(outputWidthPx * outputHeightPx),
                                    lowBytes(colours.black, bytesPerPixel));
     for (int y = area.yPx; y < area.yPx + area.heightPx; ++y) {
         const auto row = static_cast<int>(std::floor((y - area.yPx + 0.5) * frameHeightPx / area.heightPx));
         for (int x = area.xPx; x < area.xPx + area.widthPx; ++x) {
-            const auto column = static_cast<int>(std::floor((x - area.xPx + 0.5) * frameWidthPx / area.widthPx));
-            const std::uint8_t index = frame[static_cast<std::size_t>(row * frameWidthPx + column)];
-            const std::uint32_t value =
-                mixed ? mixedAt(frame, frameWidthPx, frameHeightPx, area, x - area.xPx, y - area.yPx, colours)
-                      : colours.palette[index];
+            std::uint32_t value = 0;
+            if (atAWholeMultiple(area)) {
+                const auto column = static_cast<int>(std::floor((x - area.xPx + 0.5) * frameWidthPx / area.widthPx));
+                value = colours.palette[frame[static_cast<std::size_t>(row * frameWidthPx + column)]];
+            } else {
+                const std::array<long long, 3> rgb =
+                    referenceChannels(frame, frameWidthPx, frameHeightPx, area, x - area.xPx, y - area.yPx);
+                value = colours.opaque;
+                for (std::size_t channel = 0; channel < 3; ++channel)
+                    value |= (static_cast<std::uint32_t>(rgb[channel]) >> colours.channels[channel].loss)
+                             << colours.channels[channel].shift;
+            }
             out[static_cast<std::size_t>(y * outputWidthPx + x)] = lowBytes(value, bytesPerPixel);
         }
     }
@@ -202,7 +197,9 @@ TEST(PictureScaler, ChangedRectanglesLeaveTheWholeFrameScaled)
         {1280, 960, 4},   // whole multiples
         {1920, 1440, 4},
         {2560, 1920, 4},
-        {800, 600, 4},    // 4:3, not a multiple
+        {800, 600, 4},    // 4:3, not a multiple: mixed
+        {900, 675, 4},
+        {1366, 1024, 4},
         {1000, 500, 4},   // wide: black bars left and right
         {700, 900, 4},    // tall: black bars above and below
         {641, 481, 4},    // a pixel over
@@ -210,6 +207,7 @@ TEST(PictureScaler, ChangedRectanglesLeaveTheWholeFrameScaled)
         {333, 777, 4},
         {620, 465, 3},    // graphics smaller; text mode narrower but taller
         {1280, 960, 3},   // other pixel widths
+        {1000, 750, 3},
         {1000, 750, 2},
         {800, 600, 1},
     };
@@ -289,82 +287,178 @@ TEST(PictureScaler, ANewFrameSizeOrOutputSizeIsLaidOutAgain)
     EXPECT_EQ(firstDifference(small, scaledWhole(graphics, 640, 480, 800, 600, colours, 4)), "");
 }
 
+// A line of the grid, one frame pixel wide: a frame column (vertical) or
+// row, black from end to end inside the grid's frame, and the places along
+// it where light grey squares lie on both sides of it for 4 pixels, from 3
+// pixels before to 3 after.
+struct GridLine {
+    bool vertical = false;
+    int across = 0;
+    std::vector<int> open;
+};
+
+// The board's grid lines, across and down. Positions count across the
+// lines and along them.
+std::vector<GridLine> gridLines(const testing::Picture& board)
+{
+    const int left = puzzle::kInnerFrameTopLeft.x, right = puzzle::kInnerFrameBottomRight.x;
+    const int top = puzzle::boardRowPx(puzzle::kInnerFrameTopLeft.y);
+    const int bottom = puzzle::boardRowPx(puzzle::kInnerFrameBottomRight.y);
+    std::vector<GridLine> lines;
+    for (const bool vertical : {true, false}) {
+        const auto framePixel = [&](int across, int along) {
+            return vertical ? board.pixel(across, along) : board.pixel(along, across);
+        };
+        const int acrossFirst = vertical ? left : top, acrossLast = vertical ? right : bottom;
+        const int alongFirst = vertical ? top : left, alongLast = vertical ? bottom : right;
+        for (int u = acrossFirst + 4; u <= acrossLast - 4; ++u) {
+            bool line = true;
+            for (int v = alongFirst; v <= alongLast && line; ++v)
+                line = framePixel(u, v) == screen::kBlack;
+            if (!line)
+                continue;
+            GridLine found{vertical, u, {}};
+            for (int v = alongFirst + 3; v <= alongLast - 3; ++v) {
+                bool open = true;
+                for (int w = v - 3; w <= v + 3; ++w)
+                    for (const int du : {-4, -3, -2, -1, 1, 2, 3, 4})
+                        open = open && framePixel(u + du, w) == screen::kLightGrey;
+                if (open)
+                    found.open.push_back(v);
+            }
+            lines.push_back(found);
+        }
+    }
+    return lines;
+}
+
+// The board's picture, as the game shows it.
+testing::Picture boardPicture()
+{
+    testing::ObservedGame run("ENTER ESC N");
+    EXPECT_EQ(run.run(), 0);
+    return run.screenBeforeKey(2);
+}
+
+OutputColours trueColours()
+{
+    OutputColours colours;
+    for (std::size_t index = 0; index < 16; ++index)
+        colours.palette[index] = screen::kPalette[index];
+    return colours;
+}
+
+// The output positions that cover frame position s, along an axis.
+std::pair<int, int> covering(int s, int frameLength, int outputLength)
+{
+    return {s * outputLength / frameLength, ((s + 1) * outputLength + frameLength - 1) / frameLength};
+}
+
 // The board in a window of 333x777 (a picture of 333x249): every line of the
 // grid, one frame pixel wide, stays darker than the light grey squares on
 // both sides of it, across and down.
 TEST(PictureScaler, InASmallWindowEveryGridLineShows)
 {
-    testing::ObservedGame run("ENTER ESC N");
-    ASSERT_EQ(run.run(), 0);
-    const testing::Picture board = run.screenBeforeKey(2);
-    OutputColours colours;
-    for (std::size_t index = 0; index < 16; ++index)
-        colours.palette[index] = screen::kPalette[index];
+    const testing::Picture board = boardPicture();
     Output output(333, 777, 4);
     PictureScaler scaler;
-    scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, colours, output.picture);
+    scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, trueColours(), output.picture);
     const screen::PictureArea area = screen::pictureArea(333, 777);
     const auto green = [&](int x, int y) { return (output.at(area.xPx + x, area.yPx + y) >> 8) & 0xFF; };
-    // The output positions that cover frame position s, along an axis.
-    const auto covering = [](int s, int frameLength, int outputLength) {
-        return std::pair{s * outputLength / frameLength, ((s + 1) * outputLength + frameLength - 1) / frameLength};
-    };
     constexpr int kGrey = 0xAA;
     constexpr int kVisible = 0x20;  // darker than the squares by this much at least
 
-    // The grid's lines are the frame columns and rows inside its frame that
-    // are black from end to end. Each is checked where light grey squares
-    // lie on both sides of it for a few pixels. Positions count across the
-    // lines and along them.
-    struct Direction {
-        const char* name;
-        bool vertical;
-        int acrossFirst, acrossLast, alongFirst, alongLast;
-    };
-    const int left = puzzle::kInnerFrameTopLeft.x, right = puzzle::kInnerFrameBottomRight.x;
-    const int top = puzzle::boardRowPx(puzzle::kInnerFrameTopLeft.y);
-    const int bottom = puzzle::boardRowPx(puzzle::kInnerFrameBottomRight.y);
-    const Direction directions[] = {{"vertical", true, left, right, top, bottom},
-                                    {"horizontal", false, top, bottom, left, right}};
-    for (const Direction& d : directions) {
-        const auto framePixel = [&](int across, int along) {
-            return d.vertical ? board.pixel(across, along) : board.pixel(along, across);
-        };
+    // Each line is checked at the first open place along it that one output
+    // position covers alone.
+    int lines[2] = {};
+    for (const GridLine& line : gridLines(board)) {
+        const char* name = line.vertical ? "vertical" : "horizontal";
         const auto outputGreen = [&](int across, int along) {
-            return d.vertical ? green(across, along) : green(along, across);
+            return line.vertical ? green(across, along) : green(along, across);
         };
-        const int acrossFrame = d.vertical ? board.widthPx : board.heightPx;
-        const int acrossOutput = d.vertical ? area.widthPx : area.heightPx;
-        const int alongFrame = d.vertical ? board.heightPx : board.widthPx;
-        const int alongOutput = d.vertical ? area.heightPx : area.widthPx;
-        int lines = 0;
-        for (int u = d.acrossFirst + 4; u <= d.acrossLast - 4; ++u) {
-            bool line = true;
-            for (int v = d.alongFirst; v <= d.alongLast && line; ++v)
-                line = framePixel(u, v) == screen::kBlack;
-            if (!line)
+        const int acrossFrame = line.vertical ? board.widthPx : board.heightPx;
+        const int acrossOutput = line.vertical ? area.widthPx : area.heightPx;
+        const int alongFrame = line.vertical ? board.heightPx : board.widthPx;
+        const int alongOutput = line.vertical ? area.heightPx : area.widthPx;
+        ++lines[line.vertical ? 0 : 1];
+        bool checked = false;
+        for (const int v : line.open) {
+            const auto [firstAlong, endAlong] = covering(v, alongFrame, alongOutput);
+            if (endAlong - firstAlong != 1)
                 continue;
-            ++lines;
-            bool checked = false;
-            for (int v = d.alongFirst + 3; v <= d.alongLast - 3 && !checked; ++v) {
-                const auto [firstAlong, endAlong] = covering(v, alongFrame, alongOutput);
-                bool open = true;
-                for (int w = v - 3; w <= v + 3; ++w)
-                    for (const int du : {-4, -3, -2, -1, 1, 2, 3, 4})
-                        open = open && framePixel(u + du, w) == screen::kLightGrey;
-                if (!open || endAlong - firstAlong != 1)
-                    continue;
-                checked = true;
-                const auto [firstAcross, endAcross] = covering(u, acrossFrame, acrossOutput);
-                unsigned darkest = 0xFF;
-                for (int across = firstAcross; across < endAcross; ++across)
-                    darkest = std::min(darkest, outputGreen(across, firstAlong));
-                EXPECT_LE(darkest, kGrey - kVisible) << "the " << d.name << " line at " << u << ", at " << v;
-            }
-            EXPECT_TRUE(checked) << "no open place along the " << d.name << " line at " << u;
+            checked = true;
+            const auto [firstAcross, endAcross] = covering(line.across, acrossFrame, acrossOutput);
+            unsigned darkest = 0xFF;
+            for (int across = firstAcross; across < endAcross; ++across)
+                darkest = std::min(darkest, outputGreen(across, firstAlong));
+            EXPECT_LE(darkest, kGrey - kVisible) << "the " << name << " line at " << line.across << ", at " << v;
+            break;
         }
-        // 12 lines between the 13 columns of squares, 12 between the rows.
-        EXPECT_EQ(lines, 12) << d.name;
+        EXPECT_TRUE(checked) << "no open place along the " << name << " line at " << line.across;
+    }
+    // 12 lines between the 13 columns of squares, 12 between the rows.
+    EXPECT_EQ(lines[0], 12) << "vertical";
+    EXPECT_EQ(lines[1], 12) << "horizontal";
+}
+
+// The board in windows between whole multiples: the picture is the
+// reference picture scaled from the definition, pixel for pixel; each line
+// of the grid, one frame pixel wide, weighs as much as the scale across it
+// wherever it runs between light grey squares (its darkness summed across
+// it, black 1 and the squares' grey 0), as much as in the reference
+// picture; and each edge of it blends over one output pixel at most, so at
+// most two pixels across it are neither grey nor black.
+TEST(PictureScaler, BetweenWholeMultiplesEveryGridLineWeighsTheSame)
+{
+    const testing::Picture board = boardPicture();
+    constexpr double kGrey = 0xAA;
+    for (const auto& [width, height] : {std::pair{900, 675}, std::pair{1000, 750}, std::pair{1366, 1024}}) {
+        Output output(width, height, 4);
+        PictureScaler scaler;
+        scaler.drawWhole({board.widthPx, board.heightPx, board.colours}, trueColours(), output.picture);
+        EXPECT_EQ(firstDifference(output, scaledWhole(board.colours, board.widthPx, board.heightPx, width, height,
+                                                      trueColours(), 4)),
+                  "")
+            << width << "x" << height;
+        const screen::PictureArea area = screen::pictureArea(width, height);
+        int checked = 0;
+        for (const GridLine& line : gridLines(board)) {
+            const int acrossFrame = line.vertical ? board.widthPx : board.heightPx;
+            const int acrossOutput = line.vertical ? area.widthPx : area.heightPx;
+            const int alongFrame = line.vertical ? board.heightPx : board.widthPx;
+            const int alongOutput = line.vertical ? area.heightPx : area.widthPx;
+            const double scale = static_cast<double>(acrossOutput) / acrossFrame;
+            // The output pixels across the line and one frame pixel of grey
+            // on either side.
+            const int firstAcross = covering(line.across - 1, acrossFrame, acrossOutput).first;
+            const int endAcross = covering(line.across + 1, acrossFrame, acrossOutput).second;
+            // Every few places along the line, an output position among
+            // those the open place covers.
+            for (std::size_t i = 0; i < line.open.size(); i += 5) {
+                const int along = covering(line.open[i], alongFrame, alongOutput).first;
+                double weight = 0;
+                double referenceWeight = 0;
+                int blended = 0;
+                for (int across = firstAcross; across < endAcross; ++across) {
+                    const int x = line.vertical ? across : along;
+                    const int y = line.vertical ? along : across;
+                    const double green = (output.at(area.xPx + x, area.yPx + y) >> 8) & 0xFF;
+                    const double reference =
+                        static_cast<double>(referenceChannels(board.colours, board.widthPx, board.heightPx, area, x, y)[1]);
+                    weight += (kGrey - green) / kGrey;
+                    referenceWeight += (kGrey - reference) / kGrey;
+                    blended += green != 0 && green != kGrey ? 1 : 0;
+                }
+                const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", the " +
+                                          (line.vertical ? "vertical" : "horizontal") + " line at " +
+                                          std::to_string(line.across) + ", at " + std::to_string(line.open[i]);
+                EXPECT_NEAR(weight, scale, 0.01) << where;
+                EXPECT_NEAR(weight, referenceWeight, 0.01) << where;
+                EXPECT_LE(blended, 2) << where;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100) << width << "x" << height;
     }
 }
 

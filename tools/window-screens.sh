@@ -35,11 +35,15 @@ scale_screens() {
     # second, as the game does. A graphics picture smaller than 640x480 is
     # mixed instead: -scale averages the pixels each target pixel covers,
     # rounding its own way, so such screens match within a channel level or
-    # two.
+    # two. So is a picture between whole multiples, after -sample has made
+    # the screen as large as the next whole multiple.
     local resize=(-define sample:offset=50.0001 -sample)
     screens_fuzz=
     if ((picture_width < 640)); then
         resize=(-scale)
+        screens_fuzz=1%
+    elif ((picture_width % 640 != 0)); then
+        resize=(-sample "$(((picture_width + 639) / 640 * 100))%" -scale)
         screens_fuzz=1%
     fi
     for name in "${screens[@]}"; do

@@ -13,11 +13,10 @@
 // largest 4:3 area that leaves the clue bar and the pad their room, at a
 // whole-number scale when that is nearly as large: across the whole width in
 // portrait; beside the pad and the bar, or above them, whichever is larger,
-// in landscape. Below one picture pixel per device pixel nearest-neighbour
-// would drop grid lines and digits, so the picture is scaled smoothly there:
-// the game's canvas stays where it is, its own 640x480 (it takes the presses
-// and is what a screen reader finds), and a canvas of the device's pixels
-// over it shows it averaged down.
+// in landscape. The canvas stands on whole device pixels and gives the game
+// the picture's size in device pixels; but for a whole multiple of 640x480,
+// where the page enlarges the game's own frame pixel for pixel, the game
+// draws the picture at that size itself, evenly (web/pre.js).
 
 (function () {
   'use strict';
@@ -42,7 +41,6 @@
   var bar = document.getElementById('bar');
   var pad = document.getElementById('pad');
   var toggle = document.getElementById('keys-toggle');
-  var smooth = document.getElementById('screen-smooth');
   var notices = document.getElementById('notices');
   var coarse = window.matchMedia('(pointer: coarse)');
 
@@ -120,25 +118,26 @@
     };
   }
 
-  // Averages the game's picture down into the smooth canvas, when it shows.
-  function redrawSmooth() {
-    if (smooth.hidden)
+  // The canvas over the picture's area: the largest 4:3 run of whole device
+  // pixels inside it (as near 4:3 as whole pixels come: its height is
+  // floor(3/4 of its width)), centred. Its size in device pixels is told to
+  // the game on the canvas ('picturesize') when it changes, and the game
+  // draws the picture again at that size.
+  function placePicture(picture) {
+    var ratio = window.devicePixelRatio || 1;
+    var left = Math.ceil(picture.left * ratio - 0.001), top = Math.ceil(picture.top * ratio - 0.001);
+    var room = Math.floor((picture.left + picture.width) * ratio + 0.001) - left;
+    var roomHeight = Math.floor((picture.top + picture.height) * ratio + 0.001) - top;
+    var width = Math.floor((room * 3) / 4) <= roomHeight ? room : Math.floor((roomHeight * 4) / 3);
+    var height = Math.floor((width * 3) / 4);
+    left += Math.floor((room - width) / 2);
+    top += Math.floor((roomHeight - height) / 2);
+    place(canvas, left / ratio, top / ratio, width / ratio, height / ratio);
+    if (canvas.dataset.deviceWidth === String(width) && canvas.dataset.deviceHeight === String(height))
       return;
-    var context = smooth.getContext('2d');
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'high';
-    context.drawImage(canvas, 0, 0, smooth.width, smooth.height);
-  }
-
-  function placeSmooth(picture, ratio) {
-    smooth.hidden = picture.width * ratio >= 640;
-    canvas.classList.toggle('under-smooth', !smooth.hidden);
-    if (smooth.hidden)
-      return;
-    place(smooth, picture.left, picture.top, picture.width, picture.height);
-    smooth.width = Math.round(picture.width * ratio);
-    smooth.height = Math.round(picture.height * ratio);
-    redrawSmooth();
+    canvas.dataset.deviceWidth = width;
+    canvas.dataset.deviceHeight = height;
+    canvas.dispatchEvent(new Event('picturesize'));
   }
 
   function layout() {
@@ -150,9 +149,7 @@
       if (side.picture.width > chosen.picture.width)
         chosen = side;
     }
-    var ratio = window.devicePixelRatio || 1;
-    place(canvas, chosen.picture.left, chosen.picture.top, chosen.picture.width, chosen.picture.height);
-    placeSmooth(chosen.picture, ratio);
+    placePicture(chosen.picture);
     bar.classList.toggle('alone', !chosen.bar);
     if (chosen.bar) {
       bar.classList.toggle('wide', chosen.bar.width >= wideBarPx);
@@ -202,5 +199,4 @@
   if (coarse.addEventListener)
     coarse.addEventListener('change', layout);
   layout();
-  window.xwordLayout = { redrawSmooth: redrawSmooth };
 })();

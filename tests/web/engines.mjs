@@ -22,7 +22,7 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { Builder } from 'selenium-webdriver';
 import { freePort } from '../../tools/page-server.mjs';
-import { pageProbe, stepTimeoutMs } from './harness.mjs';
+import { pageProbeSource, stepTimeoutMs } from './harness.mjs';
 
 // Room for the picture at twice its size with the clue lines below it.
 export const viewport = { width: 1280, height: 1024 };
@@ -118,7 +118,7 @@ async function pollUntil(tab, condition, arg, { timeout = stepTimeoutMs, polling
 // the document, so it need not come first.
 function installedProbe(probeSource) {
     if (!window.__xwordProbe)
-        (0, eval)(`(${probeSource})()`);
+        (0, eval)(probeSource);
     return true;
 }
 
@@ -155,7 +155,7 @@ async function openFirefox() {
         const errors = [];
         page.on('pageerror', (error) => errors.push(String(error)));
         await page.setViewport(viewport);
-        await page.evaluateOnNewDocument(pageProbe);
+        await page.evaluateOnNewDocument(pageProbeSource);
         return firefoxTab(page, errors);
     };
     const first = await prepared((await browser.pages())[0] || (await browser.newPage()));
@@ -213,7 +213,7 @@ function webkitTab(driver, handle, windows) {
             windows.current = handle;
         }
     };
-    const withProbe = `(${installedProbe})(${JSON.stringify(String(pageProbe))});`;
+    const withProbe = `(${installedProbe})(${JSON.stringify(pageProbeSource)});`;
     const probed = () => driver.executeScript(withProbe);
     const tab = {
         engine: 'webkit',

@@ -47,10 +47,72 @@ export const chromiumArgs = [
     '--disable-component-update', '--disable-sync',
 ];
 
+// The runner's screen ({ width, height, rgb }) as the page's canvas holds it
+// for a picture of width x height device pixels, written from the
+// definition, apart from the game's scaler (and run in the page by the
+// probe too, so it uses nothing around it). At a whole multiple of 640x480
+// the canvas holds the screen itself. At any other size, the screen in the
+// largest 4:3 area, black around it: the screen made k times as large along
+// each axis by repeating each pixel (k = ceil(area / screen), 1 for an area
+// smaller than the screen), then each output pixel the mean of the pixels
+// of the large screen it covers, each by the part of it that lies there,
+// rounded to the nearest level, halves up.
+export function scaledScreen(screen, width, height) {
+    if (width >= 640 && width % 640 === 0 && height % 480 === 0)
+        return screen;
+    let areaWidth = width;
+    let areaHeight = Math.floor((width * 3) / 4);
+    if (areaHeight > height) {
+        areaHeight = height;
+        areaWidth = Math.floor((height * 4) / 3);
+    }
+    const left = Math.floor((width - areaWidth) / 2);
+    const top = Math.floor((height - areaHeight) / 2);
+    // Along an axis: for each output position, the screen positions it
+    // covers, each with the length of it there (in 1/outputLength of a pixel
+    // of the large screen); and the large screen's length.
+    const along = (screenLength, outputLength) => {
+        const k = Math.max(1, Math.ceil(outputLength / screenLength));
+        const large = k * screenLength;
+        const taps = [];
+        for (let i = 0; i < outputLength; ++i) {
+            const begin = i * large;
+            const end = (i + 1) * large;
+            const covered = new Map();
+            for (let j = Math.floor(begin / outputLength); j * outputLength < end; ++j) {
+                const position = Math.floor(j / k);
+                const length = Math.min(end, (j + 1) * outputLength) - Math.max(begin, j * outputLength);
+                covered.set(position, (covered.get(position) || 0) + length);
+            }
+            taps.push([...covered]);
+        }
+        return { taps, large };
+    };
+    const columns = along(screen.width, areaWidth);
+    const rows = along(screen.height, areaHeight);
+    const total = columns.large * rows.large;
+    const rgb = new Uint8Array(width * height * 3);
+    for (let y = 0; y < areaHeight; ++y) {
+        for (let x = 0; x < areaWidth; ++x) {
+            const at = 3 * ((top + y) * width + left + x);
+            for (let channel = 0; channel < 3; ++channel) {
+                let sum = 0;
+                for (const [row, rowLength] of rows.taps[y]) {
+                    for (const [column, columnLength] of columns.taps[x])
+                        sum += rowLength * columnLength * screen.rgb[3 * (row * screen.width + column) + channel];
+                }
+                rgb[at + channel] = Math.floor((2 * sum + total) / (2 * total));
+            }
+        }
+    }
+    return { width, height, rgb };
+}
+
 // Runs in the page before its own scripts, at every load: reads the canvas
-// and compares it with screens handed over from the test, and notes each
-// keydown as it leaves the document (so whether the page prevented its default).
-export function pageProbe() {
+// and compares it with screens handed over from the test, scaled as the
+// canvas holds them at its size (scaledScreen), and notes each keydown as it
+// leaves the document (so whether the page prevented its default).
+function pageProbe() {
     const expected = new Map();
     const keydowns = [];
     window.addEventListener('keydown', (event) => {
@@ -76,11 +138,14 @@ export function pageProbe() {
                 rgb[i] = text.charCodeAt(i);
             expected.set(name, { width, height, rgb });
         },
-        // True when the canvas shows the named screen exactly, every pixel opaque.
+        // True when the canvas shows the named screen exactly, as it holds
+        // it at its size, every pixel opaque.
         matches(name) {
-            const want = expected.get(name);
             const got = canvasPixels();
-            if (!got || got.width !== want.width || got.height !== want.height)
+            if (!got)
+                return false;
+            const want = this.scaled(name, got.width, got.height);
+            if (got.width !== want.width || got.height !== want.height)
                 return false;
             const n = want.width * want.height;
             for (let i = 0; i < n; ++i) {
@@ -90,6 +155,16 @@ export function pageProbe() {
                     return false;
             }
             return true;
+        },
+        // The named screen as the canvas holds it at this size, kept.
+        scaled(name, width, height) {
+            const screen = expected.get(name);
+            if (screen.width === width && screen.height === height)
+                return screen;
+            const key = `${width}x${height}`;
+            if (!screen.scaledTo || screen.scaledTo.key !== key)
+                screen.scaledTo = { key, screen: scaledScreen(screen, width, height) };
+            return screen.scaledTo.screen;
         },
         // The canvas as RGBA, base64.
         grab() {
@@ -104,6 +179,10 @@ export function pageProbe() {
     };
 }
 
+// The probe as a script to run in a page before its own, with the reference
+// scaler it compares scaled screens with.
+export const pageProbeSource = `${scaledScreen}\n(${pageProbe})();`;
+
 // Waits until the page's game has started.
 export async function untilReady(page) {
     await page.waitForFunction(() => window.xword && window.xword.ready, null, { timeout: stepTimeoutMs });
@@ -113,7 +192,7 @@ export async function untilReady(page) {
 // the page probe and `initScripts` run in every page before its own scripts,
 // with the errors the page throws; with `ready`, once its game has started.
 async function loadPage(context, url, initScripts, ready) {
-    await context.addInitScript(pageProbe);
+    await context.addInitScript({ content: pageProbeSource });
     for (const script of initScripts)
         await context.addInitScript(script);
     const page = context.pages()[0] || (await context.newPage());
@@ -183,6 +262,13 @@ function writeRgbaPng(file, width, height, rgba) {
     fs.writeFileSync(file, PNG.sync.write(png));
 }
 
+function writeRgbPng(file, width, height, rgb) {
+    const rgba = Buffer.alloc(width * height * 4, 255);
+    for (let i = 0; i < width * height; ++i)
+        rgba.set(rgb.subarray(3 * i, 3 * i + 3), 4 * i);
+    writeRgbaPng(file, width, height, rgba);
+}
+
 // The headless runner's screens for the keys, in a directory of its own
 // (a fresh one, or `dir` as left by an earlier run), with the runner's
 // `options` (--failing-saves): the screen before key n as screens[n - 1]
@@ -243,7 +329,10 @@ async function screenDiffers(page, label, file) {
         return `${label}: the page has no canvas#screen; expected ${expected}`;
     const rgba = Buffer.from(grabbed.base64, 'base64');
     writeRgbaPng(actual, grabbed.width, grabbed.height, rgba);
-    const want = readPng(file);
+    const runnerScreen = readPng(file);
+    const want = scaledScreen(runnerScreen, grabbed.width, grabbed.height);
+    if (want !== runnerScreen)
+        writeRgbPng(expected, want.width, want.height, want.rgb);
     let differing = 0;
     if (want.width === grabbed.width && want.height === grabbed.height) {
         for (let i = 0; i < want.width * want.height; ++i) {

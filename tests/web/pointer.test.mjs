@@ -1,12 +1,13 @@
 // Clicks on the page: a click on a square of the picture moves the cursor
 // there, a click on a black square, a line, the panels or beside the
-// picture does nothing, at two page sizes (a whole scale with bars left and
-// right, and a scale below one with bars above and below). The canvas shows the headless
+// picture does nothing, at four page sizes (a whole scale with bars left and
+// right, a scale below one with bars above and below, and with the key pad
+// scales between whole multiples, at device pixel ratios 1 and 2). The canvas shows the headless
 // runner's screens for the same clicks as CLICK:x,y.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { expectScreen, openPage, pagePointOf, runnerScreens, untilScreen, untilWaitingAfter } from './harness.mjs';
+import { expectScreen, openContext, openPage, pagePointOf, runnerScreens, untilScreen, untilWaitingAfter } from './harness.mjs';
 
 // Each step: a click on a screen pixel (taken by the game as one entry), a
 // key, or a click beside the picture (none).
@@ -25,10 +26,13 @@ const steps = [
 const sizes = [
     { width: 1400, height: 960 },
     { width: 560, height: 600 },
+    { width: 1000, height: 900, touch: true, ratio: 1 },
+    { width: 640, height: 700, touch: true, ratio: 2 },
 ];
 
 for (const size of sizes) {
-    test(`clicks at ${size.width}x${size.height} move the cursor as the runner's CLICK does`, async () => {
+    const name = `${size.width}x${size.height}${size.ratio ? ` at ${size.ratio}x` : ''}`;
+    test(`clicks at ${name} move the cursor as the runner's CLICK does`, async () => {
         const taken = steps.filter((step) => !step.beside);
         const script = ['CLICK:320,240', 'ENTER',
             ...taken.map((step) => (step.click ? `CLICK:${step.click[0]},${step.click[1]}` : step.runner)),
@@ -36,11 +40,14 @@ for (const size of sizes) {
             'ESC'];
         const run = runnerScreens(script.join(' '));
         assert.equal(run.screens.length, script.length, 'the runner took every entry');
-        const browser = await openPage();
+        const browser = size.touch
+            ? await openContext({ viewport: { width: size.width, height: size.height }, isMobile: true, hasTouch: true,
+                deviceScaleFactor: size.ratio })
+            : await openPage();
         try {
             const { page } = browser;
-            await page.setViewportSize(size);
-            await untilScreen(page, `pointer-${size.width}-title`, run.screens[0]);
+            await page.setViewportSize({ width: size.width, height: size.height });
+            await untilScreen(page, `pointer-${size.width}-${size.ratio || 1}-title`, run.screens[0]);
             // A click on the title reaches the game (which passes over it),
             // then Enter starts the game.
             const title = await pagePointOf(page, 320, 240);
@@ -48,7 +55,7 @@ for (const size of sizes) {
             await page.waitForFunction(() => window.xword.keysTaken === 1, null, { timeout: 20000 });
             await page.keyboard.press('Enter');
             await untilWaitingAfter(page, 2);
-            await expectScreen(page, `pointer-${size.width}-board`, run.screens[2]);
+            await expectScreen(page, `pointer-${size.width}-${size.ratio || 1}-board`, run.screens[2]);
             let count = 2;
             for (const step of steps) {
                 if (step.key) {
@@ -69,7 +76,7 @@ for (const size of sizes) {
                 }
                 ++count;
                 await untilWaitingAfter(page, count);
-                const label = `pointer-${size.width}-${String(count).padStart(2, '0')}`;
+                const label = `pointer-${size.width}-${size.ratio || 1}-${String(count).padStart(2, '0')}`;
                 await expectScreen(page, label, run.screens[count]);
             }
             assert.equal(await page.evaluate(() => window.xword.keysTaken), count,

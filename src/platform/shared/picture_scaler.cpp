@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "screen/palette.hpp"
+#include "screen/units.hpp"
 
 namespace xword::platform {
 
@@ -73,26 +74,17 @@ void makeTables(int frameLength, int outputLength, std::vector<int>& source, std
 }
 
 // The taps of each output position: the frame positions it covers and their
-// weights. Scaled up, an output position takes the frame position under its
-// centre whole. Scaled down, output position i covers [i * F, (i + 1) * F)
-// and frame position s covers [s * O, (s + 1) * O), in units of 1/O of a
-// frame position (F and O the frame's and the output's lengths): a frame
-// position weighs as much of it as lies in the output position, and the
-// weights add up to F.
-void makeTaps(int frameLength, int outputLength, const std::vector<int>& source, const std::vector<int>& first,
-              ScaleTaps& taps)
+// weights. Output position i covers [i * F, (i + 1) * F) and frame position
+// s covers [s * O, (s + 1) * O), in units of 1/O of a frame position (F and
+// O the frame's and the output's lengths): a frame position weighs as much
+// of it as lies in the output position, and the weights add up to F. Scaled
+// up, an output position covers one frame position or the edge between two;
+// at a whole multiple, one frame position whole.
+void makeTaps(int frameLength, int outputLength, ScaleTaps& taps)
 {
     taps.start.assign(1, 0);
     taps.taps.clear();
-    if (outputLength >= frameLength) {
-        for (int i = 0; i < outputLength; ++i) {
-            taps.taps.push_back({source[static_cast<std::size_t>(i)], frameLength});
-            taps.start.push_back(static_cast<int>(taps.taps.size()));
-        }
-        taps.first = first;
-        taps.end = first;
-        return;
-    }
+    taps.widest = 0;
     const long long frame = frameLength;
     const long long output = outputLength;
     for (long long i = 0; i < output; ++i) {
@@ -103,6 +95,7 @@ void makeTaps(int frameLength, int outputLength, const std::vector<int>& source,
             taps.taps.push_back({static_cast<int>(s), static_cast<int>(weight)});
         }
         taps.start.push_back(static_cast<int>(taps.taps.size()));
+        taps.widest = std::max(taps.widest, taps.start.back() - taps.start[taps.start.size() - 2]);
     }
     taps.first.resize(static_cast<std::size_t>(frameLength) + 1);
     taps.end.resize(static_cast<std::size_t>(frameLength) + 1);
@@ -112,13 +105,115 @@ void makeTaps(int frameLength, int outputLength, const std::vector<int>& source,
     }
 }
 
-// A colour of 8-bit channels as a pixel value of the output's format.
-std::uint32_t mixedPixel(const OutputColours& colours, const std::array<std::uint32_t, 3>& rgb)
+// The 16 colours' 8-bit channels.
+struct ChannelTable {
+    std::array<std::uint32_t, 16> red{};
+    std::array<std::uint32_t, 16> green{};
+    std::array<std::uint32_t, 16> blue{};
+};
+
+constexpr ChannelTable channelTable()
 {
-    std::uint32_t value = colours.opaque;
-    for (std::size_t channel = 0; channel < 3; ++channel)
-        value |= (rgb[channel] >> colours.channels[channel].loss) << colours.channels[channel].shift;
-    return value;
+    ChannelTable table;
+    for (std::size_t index = 0; index < 16; ++index) {
+        table.red[index] = (screen::kPalette[index] >> 16) & 0xFF;
+        table.green[index] = (screen::kPalette[index] >> 8) & 0xFF;
+        table.blue[index] = screen::kPalette[index] & 0xFF;
+    }
+    return table;
+}
+
+// How the output's format holds a colour of 8-bit channels.
+struct MixedFormat {
+    explicit MixedFormat(const OutputColours& colours)
+        : opaque(colours.opaque)
+        , redShift(colours.channels[0].shift)
+        , redLoss(colours.channels[0].loss)
+        , greenShift(colours.channels[1].shift)
+        , greenLoss(colours.channels[1].loss)
+        , blueShift(colours.channels[2].shift)
+        , blueLoss(colours.channels[2].loss)
+    {
+    }
+    std::uint32_t pixel(std::uint32_t red, std::uint32_t green, std::uint32_t blue) const
+    {
+        return opaque | ((red >> redLoss) << redShift) | ((green >> greenLoss) << greenShift) |
+               ((blue >> blueLoss) << blueShift);
+    }
+    std::uint32_t opaque;
+    int redShift, redLoss, greenShift, greenLoss, blueShift, blueLoss;
+};
+
+// The frame rows an output row mixes, each mixed across already: for each
+// output column the colour index where all the frame pixels it covers in
+// that row have the same one, else kMixedColumn and its three channels
+// weighted by its column's taps. A column of one colour has the channels of
+// that colour weighted by the frame's width, `plainSums`.
+constexpr std::uint8_t kMixedColumn = 0xFF;
+struct MixedRows {
+    const std::uint32_t* const* rows;
+    const std::uint8_t* const* plain;
+    const std::uint32_t* weights;
+    std::size_t count;
+};
+using PlainSums = std::array<std::array<std::uint32_t, 3>, 16>;
+
+// One output row of `width` pixels from the rows it mixes: each channel the
+// rounded mean of theirs. A pixel whose rows show one colour in its column
+// is that colour, as its mean would be.
+template <int kBytesPerPixel>
+void mixDown(const MixedRows& mixed, int width, const MixedFormat& format,
+             const std::array<std::uint32_t, 16>& plainColours, const PlainSums& plainSums, const MeanDivisor& mean,
+             std::uint8_t* out)
+{
+    // The channels of output column x in row r, mixed across.
+    const auto sums = [&](std::size_t r, int x) {
+        const std::uint8_t colour = mixed.plain[r][x];
+        return colour == kMixedColumn ? mixed.rows[r] + 3 * static_cast<std::size_t>(x) : plainSums[colour].data();
+    };
+    const std::uint8_t* plain = mixed.plain[0];
+    if (mixed.count == 1) {
+        const std::uint32_t* row = mixed.rows[0];
+        const std::uint32_t weight = mixed.weights[0];
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+            if (plain[x] != kMixedColumn) {
+                storePixel(out, plainColours[plain[x]], kBytesPerPixel);
+                continue;
+            }
+            const std::uint32_t* at = row + 3 * static_cast<std::size_t>(x);
+            storePixel(out, format.pixel(mean.of(weight * at[0]), mean.of(weight * at[1]), mean.of(weight * at[2])),
+                       kBytesPerPixel);
+        }
+        return;
+    }
+    if (mixed.count == 2) {
+        const std::uint8_t* nextPlain = mixed.plain[1];
+        const std::uint32_t firstWeight = mixed.weights[0];
+        const std::uint32_t secondWeight = mixed.weights[1];
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+            if (plain[x] != kMixedColumn && plain[x] == nextPlain[x]) {
+                storePixel(out, plainColours[plain[x]], kBytesPerPixel);
+                continue;
+            }
+            const std::uint32_t* first = sums(0, x);
+            const std::uint32_t* second = sums(1, x);
+            storePixel(out,
+                       format.pixel(mean.of(firstWeight * first[0] + secondWeight * second[0]),
+                                    mean.of(firstWeight * first[1] + secondWeight * second[1]),
+                                    mean.of(firstWeight * first[2] + secondWeight * second[2])),
+                       kBytesPerPixel);
+        }
+        return;
+    }
+    for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+        std::array<std::uint32_t, 3> sum{};
+        for (std::size_t r = 0; r < mixed.count; ++r) {
+            const std::uint32_t* at = sums(r, x);
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                sum[channel] += mixed.weights[r] * at[channel];
+        }
+        storePixel(out, format.pixel(mean.of(sum[0]), mean.of(sum[1]), mean.of(sum[2])), kBytesPerPixel);
+    }
 }
 
 }  // namespace
@@ -135,8 +230,21 @@ void PictureScaler::layOut(int frameWidthPx, int frameHeightPx, int outputWidthP
     area_ = screen::pictureArea(outputWidthPx, outputHeightPx);
     makeTables(frameWidthPx, area_.widthPx, sourceColumn_, firstColumn_);
     makeTables(frameHeightPx, area_.heightPx, sourceRow_, firstRow_);
-    makeTaps(frameWidthPx, area_.widthPx, sourceColumn_, firstColumn_, columnTaps_);
-    makeTaps(frameHeightPx, area_.heightPx, sourceRow_, firstRow_, rowTaps_);
+    makeTaps(frameWidthPx, area_.widthPx, columnTaps_);
+    makeTaps(frameHeightPx, area_.heightPx, rowTaps_);
+    columnPairs_.clear();
+    if (columnTaps_.widest <= 2) {
+        for (std::size_t x = 0; x + 1 < columnTaps_.start.size(); ++x) {
+            const ScaleTap first = columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[x])];
+            const bool two = columnTaps_.start[x + 1] - columnTaps_.start[x] == 2;
+            const ScaleTap second = two ? columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[x]) + 1] : first;
+            columnPairs_.push_back({first.source, two ? 1 : 0, static_cast<std::uint32_t>(first.weight),
+                                    two ? static_cast<std::uint32_t>(second.weight) : 0});
+        }
+    }
+    wholeMultiple_ = area_.widthPx >= screen::kScreenWidthPx && area_.widthPx % screen::kScreenWidthPx == 0 &&
+                     area_.heightPx % screen::kScreenHeightPx == 0;
+    mean_ = MeanDivisor(static_cast<std::uint32_t>(frameWidthPx) * static_cast<std::uint32_t>(frameHeightPx));
 }
 
 void PictureScaler::drawWhole(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output)
@@ -179,7 +287,7 @@ std::span<const screen::FrameRect> PictureScaler::drawChanged(const screen::Fram
 screen::FrameRect PictureScaler::drawPart(const screen::Frame& frame, const OutputColours& colours,
                                           const OutputPicture& output, int x0, int y0, int x1, int y1)
 {
-    if (colours.hasChannels && (area_.widthPx < frame.widthPx || area_.heightPx < frame.heightPx)) {
+    if (colours.hasChannels && !wholeMultiple_) {
         const int outX0 = columnTaps_.first[static_cast<std::size_t>(x0)];
         const int outX1 = columnTaps_.end[static_cast<std::size_t>(x1)];
         const int outY0 = rowTaps_.first[static_cast<std::size_t>(y0)];
@@ -220,37 +328,162 @@ screen::FrameRect PictureScaler::drawPart(const screen::Frame& frame, const Outp
     return {area_.xPx + outX0, area_.yPx + outY0, count, outY1 - outY0};
 }
 
-// Each output pixel the mean of the frame pixels under it, weighted by the
-// product of its column's and its row's taps.
-void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
-                              int outX0, int outY0, int outX1, int outY1) const
+// The mean of weighted channels whose weights add up to `total`, rounded
+// to the nearest (halves up), by a multiplication and a shift: with
+// 2^shift >= 512 * total^2 and factor = floor(2^shift / total) + 1, the
+// product of any sum below 256 * total differs from sum * 2^shift / total
+// by less than 2^shift / total, so the shift keeps its whole part exactly.
+MeanDivisor::MeanDivisor(std::uint32_t total)
+    : half_(total / 2)
 {
-    const std::uint32_t total = static_cast<std::uint32_t>(frame.widthPx) * static_cast<std::uint32_t>(frame.heightPx);
-    for (int y = outY0; y < outY1; ++y) {
-        std::uint8_t* row = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
-                            static_cast<std::ptrdiff_t>(area_.xPx) * output.bytesPerPixel;
-        const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
-        const int rowEnd = rowTaps_.start[static_cast<std::size_t>(y) + 1];
-        for (int x = outX0; x < outX1; ++x) {
-            std::array<std::uint32_t, 3> sum{};
-            const int columnBegin = columnTaps_.start[static_cast<std::size_t>(x)];
-            const int columnEnd = columnTaps_.start[static_cast<std::size_t>(x) + 1];
-            for (int r = rowBegin; r < rowEnd; ++r) {
-                const ScaleTap vertical = rowTaps_.taps[static_cast<std::size_t>(r)];
-                const std::uint8_t* source = frame.pixels.data() + static_cast<std::ptrdiff_t>(vertical.source) * frame.widthPx;
-                for (int c = columnBegin; c < columnEnd; ++c) {
-                    const ScaleTap horizontal = columnTaps_.taps[static_cast<std::size_t>(c)];
-                    const std::uint32_t weight = static_cast<std::uint32_t>(vertical.weight * horizontal.weight);
-                    const std::uint32_t rgb = screen::kPalette[source[horizontal.source] & 0x0F];
-                    sum[0] += weight * ((rgb >> 16) & 0xFF);
-                    sum[1] += weight * ((rgb >> 8) & 0xFF);
-                    sum[2] += weight * (rgb & 0xFF);
-                }
-            }
-            for (std::uint32_t& channel : sum)
-                channel = (channel + total / 2) / total;
-            storePixel(row + x * output.bytesPerPixel, mixedPixel(colours, sum), output.bytesPerPixel);
+    int bits = 0;
+    while ((std::uint64_t{1} << bits) < total)
+        ++bits;
+    shift_ = 9 + 2 * bits;
+    factor_ = (std::uint64_t{1} << shift_) / std::max<std::uint32_t>(total, 1) + 1;
+}
+
+// Each output pixel the mean of the frame pixels under it, weighted by the
+// product of its column's and its row's taps. Each frame row the part
+// needs is mixed across once, into the columns of the part, and kept while
+// output rows cover it; the output rows then mix those rows down.
+void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
+                              int outX0, int outY0, int outX1, int outY1)
+{
+    const int width = outX1 - outX0;
+    const auto rowValues = static_cast<std::size_t>(width) * 3;
+    const auto slots = static_cast<std::size_t>(std::max(rowTaps_.widest, 1));
+    mixedRows_.resize(slots * rowValues);
+    plainColumns_.resize(slots * static_cast<std::size_t>(width));
+    mixedRowOf_.assign(slots, -1);
+    tapRows_.resize(slots);
+    tapPlain_.resize(slots);
+    tapWeights_.resize(slots);
+
+    // Frame row `source` mixed across into its slot, three channels an
+    // output column, over the slot of a row no output row needs any more.
+    const auto mixedRow = [&](int source) {
+        const auto slot = static_cast<std::size_t>(source) % slots;
+        std::uint32_t* mixed = mixedRows_.data() + slot * rowValues;
+        std::uint8_t* plain = plainColumns_.data() + slot * static_cast<std::size_t>(width);
+        if (mixedRowOf_[slot] != source) {
+            mixedRowOf_[slot] = source;
+            mixAcross(frame.pixels.data() + static_cast<std::ptrdiff_t>(source) * frame.widthPx, outX0, outX1, mixed,
+                      plain);
         }
+        return slot;
+    };
+
+    const MixedFormat format(colours);
+    static constexpr ChannelTable kChannels = channelTable();
+    std::array<std::uint32_t, 16> plainColours{};
+    PlainSums plainSums{};
+    const auto frameWidth = static_cast<std::uint32_t>(frame.widthPx);
+    for (std::size_t index = 0; index < plainColours.size(); ++index) {
+        plainColours[index] = format.pixel(kChannels.red[index], kChannels.green[index], kChannels.blue[index]);
+        plainSums[index] = {frameWidth * kChannels.red[index], frameWidth * kChannels.green[index],
+                            frameWidth * kChannels.blue[index]};
+    }
+    // The frame columns the part's output columns cover, and whether two
+    // frame rows are the same over them.
+    const int sourceX0 = columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[static_cast<std::size_t>(outX0)])].source;
+    const int sourceX1 =
+        columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[static_cast<std::size_t>(outX1)]) - 1].source + 1;
+    const auto sameRows = [&](int first, int second) {
+        const std::uint8_t* pixels = frame.pixels.data() + sourceX0;
+        return first == second ||
+               std::memcmp(pixels + static_cast<std::ptrdiff_t>(first) * frame.widthPx,
+                           pixels + static_cast<std::ptrdiff_t>(second) * frame.widthPx,
+                           static_cast<std::size_t>(sourceX1 - sourceX0)) == 0;
+    };
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(output.bytesPerPixel);
+
+    // An output row whose frame rows are all the same is that frame row, as
+    // if it covered it alone; one like the output row above it is a copy of
+    // it.
+    int previousRow = -1;
+    const std::uint8_t* previous = nullptr;
+    for (int y = outY0; y < outY1; ++y) {
+        std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
+                            static_cast<std::ptrdiff_t>(area_.xPx + outX0) * output.bytesPerPixel;
+        const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
+        auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
+        const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
+        int plainRow = taps[0].source;
+        for (std::size_t r = 1; r < count && plainRow >= 0; ++r)
+            if (!sameRows(taps[0].source, taps[r].source))
+                plainRow = -1;
+        if (plainRow >= 0 && previousRow >= 0 && sameRows(plainRow, previousRow)) {
+            std::memcpy(out, previous, rowBytes);
+            previous = out;
+            continue;
+        }
+        previousRow = plainRow;
+        previous = out;
+        if (plainRow >= 0)
+            count = 1;
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::size_t slot = mixedRow(taps[r].source);
+            tapRows_[r] = mixedRows_.data() + slot * rowValues;
+            tapPlain_[r] = plainColumns_.data() + slot * static_cast<std::size_t>(width);
+            tapWeights_[r] = plainRow >= 0 ? static_cast<std::uint32_t>(frame.heightPx)
+                                           : static_cast<std::uint32_t>(taps[r].weight);
+        }
+        const MixedRows rows{tapRows_.data(), tapPlain_.data(), tapWeights_.data(), count};
+        switch (output.bytesPerPixel) {
+        case 4: mixDown<4>(rows, width, format, plainColours, plainSums, mean_, out); break;
+        case 3: mixDown<3>(rows, width, format, plainColours, plainSums, mean_, out); break;
+        case 2: mixDown<2>(rows, width, format, plainColours, plainSums, mean_, out); break;
+        default: mixDown<1>(rows, width, format, plainColours, plainSums, mean_, out); break;
+        }
+    }
+}
+
+// The frame row's pixels mixed across into output columns x0..x1-1 of the
+// area: for each, its colour index where all its frame pixels have the same
+// one, else kMixedColumn and its three channels weighted by its column's
+// taps.
+void PictureScaler::mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed,
+                              std::uint8_t* plain) const
+{
+    static constexpr ChannelTable kChannels = channelTable();
+    if (columnTaps_.widest <= 2) {
+        // Scaled up: each output column takes one frame column, or two
+        // beside each other.
+        for (int x = x0; x < x1; ++x, mixed += 3, ++plain) {
+            const ColumnPair pair = columnPairs_[static_cast<std::size_t>(x)];
+            const auto a = static_cast<std::uint8_t>(pixels[pair.source] & 0x0F);
+            const auto b = static_cast<std::uint8_t>(pixels[pair.source + pair.step] & 0x0F);
+            if (a == b) {
+                *plain = a;
+                continue;
+            }
+            *plain = kMixedColumn;
+            mixed[0] = pair.weight * kChannels.red[a] + pair.nextWeight * kChannels.red[b];
+            mixed[1] = pair.weight * kChannels.green[a] + pair.nextWeight * kChannels.green[b];
+            mixed[2] = pair.weight * kChannels.blue[a] + pair.nextWeight * kChannels.blue[b];
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x, mixed += 3, ++plain) {
+        std::uint32_t red = 0, green = 0, blue = 0;
+        const int begin = columnTaps_.start[static_cast<std::size_t>(x)];
+        const int end = columnTaps_.start[static_cast<std::size_t>(x) + 1];
+        auto colour = static_cast<std::uint8_t>(pixels[columnTaps_.taps[static_cast<std::size_t>(begin)].source] & 0x0F);
+        for (int c = begin; c < end; ++c) {
+            const ScaleTap tap = columnTaps_.taps[static_cast<std::size_t>(c)];
+            const auto index = static_cast<std::uint8_t>(pixels[tap.source] & 0x0F);
+            if (index != colour)
+                colour = kMixedColumn;
+            const auto weight = static_cast<std::uint32_t>(tap.weight);
+            red += weight * kChannels.red[index];
+            green += weight * kChannels.green[index];
+            blue += weight * kChannels.blue[index];
+        }
+        *plain = colour;
+        mixed[0] = red;
+        mixed[1] = green;
+        mixed[2] = blue;
     }
 }
 

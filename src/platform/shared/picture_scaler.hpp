@@ -1,27 +1,41 @@
 #pragma once
 // Draws frames into a host's output picture: scaled into the largest 4:3
 // area in the middle of the output (screen/picture_area.hpp), the rest of
-// the output black. Scaled up the picture stays sharp (nearest-neighbour);
-// scaled down, each output pixel mixes the frame pixels it covers, so that
-// one-pixel lines and letters do not drop out of a small window.
+// the output black. At a whole multiple of the screen's 640x480 the picture
+// is sharp (nearest-neighbour); at any other size every frame pixel keeps
+// the same weight: the frame enlarged by nearest neighbour to the next
+// whole multiple, then averaged down to the area ("sharp bilinear"), so
+// that lines are even and their edges blend over one output pixel at most;
+// below 640x480, one-pixel lines and letters do not drop out.
 //
 // Units and invariants:
-// - Output pixels count from the output's top-left corner. Along an axis
-//   where the area has at least as many pixels as the frame, an output pixel
-//   x of the area shows the frame pixel under its centre:
-//   column floor((x - area.x + 1/2) * frameWidth / area.width), and the same
-//   for rows. At a whole multiple of the frame's size every frame pixel is a
-//   square of output pixels.
-// - Along an axis where the area has fewer pixels than the frame, output
-//   pixel x covers the frame's columns from x * frameWidth / area.width to
-//   (x + 1) * frameWidth / area.width, and each frame column counts with
-//   the length of it that lies there. The colour is the mean of the frame
-//   pixels' colours by those weights, rounded, in each 8-bit channel.
+// - Output pixels count from the output's top-left corner; x and y below
+//   count from the area's, which is area.width x area.height, and the frame
+//   is F_w x F_h (640x480, or 640x400 in the text mode).
+// - At a whole multiple of the screen (area.width = 640 n, area.height =
+//   480 n, n >= 1) output pixel (x, y) shows the frame pixel under its
+//   centre: column floor((x + 1/2) * F_w / area.width), row
+//   floor((y + 1/2) * F_h / area.height). A graphics frame's pixels are
+//   squares of n x n output pixels; the text mode's rows are 2 or 3 output
+//   rows at 2x, as the window has always shown them.
+// - At any other size output pixel (x, y) covers the frame's columns from
+//   x * F_w / area.width to (x + 1) * F_w / area.width and its rows from
+//   y * F_h / area.height to (y + 1) * F_h / area.height. Each frame pixel
+//   weighs the product of the lengths of its column and its row that lie
+//   there, and each 8-bit channel of the output pixel is the mean of the
+//   frame pixels' channels by those weights, rounded to the nearest, halves
+//   up: the same as the frame made k times as large (k = ceil(area /
+//   frame) along each axis, 1 below 1x) by repeating each pixel, then each
+//   output pixel the mean of the pixels of that large frame it covers. Above
+//   1x an output pixel covers at most two frame columns and two frame rows,
+//   and a frame pixel's edge falls inside one output pixel.
+// - A format without channels (platform colours of its own) is shown
+//   nearest-neighbour at every size.
 // - Drawing the changed rectangles of a frame into an output that showed
 //   the frame before it leaves the output as drawing the whole frame would.
 // - The scaler keeps no pixels: only the tables of which output columns and
-//   rows show which frame columns and rows, made again when either size
-//   changes.
+//   rows show which frame columns and rows and by which weights, made again
+//   when either size changes, and the rows of the part being drawn.
 
 #include <array>
 #include <cstdint>
@@ -52,8 +66,8 @@ struct OutputChannel {
 
 // The 16 colours and black as pixel values of the output's format, in its
 // low bytes, and how the format holds any other colour, for the colours a
-// picture scaled down mixes. A format without channels (a palette of its
-// own) is scaled nearest-neighbour both ways.
+// picture mixes between whole multiples. A format without channels (a
+// palette of its own) is scaled nearest-neighbour at every size.
 struct OutputColours {
     std::array<std::uint32_t, 16> palette{};
     std::uint32_t black = 0;
@@ -64,8 +78,8 @@ struct OutputColours {
 
 // Along one axis of a mixed picture: the frame positions each output
 // position covers, as spans of `taps` (frame position, weight), the weights
-// of each output position adding up to the frame's length along the axis
-// (one tap where the axis is scaled up); and for each frame position (and
+// of each output position adding up to the frame's length along the axis;
+// the most taps of any output position; and for each frame position (and
 // one past the last) the first output position that covers it or one after
 // it, and the end of those that cover the frame positions before it.
 struct ScaleTap {
@@ -77,6 +91,25 @@ struct ScaleTaps {
     std::vector<ScaleTap> taps;
     std::vector<int> first;
     std::vector<int> end;
+    int widest = 0;
+};
+
+// The rounded mean of a sum of 8-bit channels weighted by weights that add
+// up to `total`, without a division.
+class MeanDivisor {
+public:
+    MeanDivisor() = default;
+    explicit MeanDivisor(std::uint32_t total);
+    // (sum + total / 2) / total, for any sum of at most 255 * total.
+    std::uint32_t of(std::uint32_t sum) const
+    {
+        return static_cast<std::uint32_t>(((std::uint64_t{sum} + half_) * factor_) >> shift_);
+    }
+
+private:
+    std::uint32_t half_ = 0;
+    std::uint64_t factor_ = 1;
+    int shift_ = 0;
 };
 
 class PictureScaler {
@@ -101,7 +134,10 @@ private:
     // The part of the area that shows frame pixels x0..x1-1 and y0..y1-1
     // mixed, each output pixel from all the frame pixels it covers.
     void drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output, int outX0,
-                   int outY0, int outX1, int outY1) const;
+                   int outY0, int outX1, int outY1);
+    // One frame row mixed across into output columns x0..x1-1 of the area,
+    // three channels a column.
+    void mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed, std::uint8_t* plain) const;
 
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
@@ -119,6 +155,28 @@ private:
     // The same for a mixed picture.
     ScaleTaps columnTaps_;
     ScaleTaps rowTaps_;
+    // Scaled up across, each output column's one or two frame columns: the
+    // first, the step to the second (0 for none) and their weights.
+    struct ColumnPair {
+        int source = 0;
+        int step = 0;
+        std::uint32_t weight = 0;
+        std::uint32_t nextWeight = 0;
+    };
+    std::vector<ColumnPair> columnPairs_;
+    // The area is a whole multiple of the screen's 640x480: every frame is
+    // shown nearest-neighbour.
+    bool wholeMultiple_ = false;
+    MeanDivisor mean_;
+    // While a part is mixed: frame rows mixed across, three channels an
+    // output column, in slots by row (`mixedRowOf_`, -1 for none), and the
+    // rows and weights of one output row.
+    std::vector<std::uint32_t> mixedRows_;
+    std::vector<std::uint8_t> plainColumns_;
+    std::vector<int> mixedRowOf_;
+    std::vector<const std::uint32_t*> tapRows_;
+    std::vector<const std::uint8_t*> tapPlain_;
+    std::vector<std::uint32_t> tapWeights_;
     std::vector<screen::FrameRect> drawn_;
 };
 

@@ -77,6 +77,11 @@ void convertToRgba(const screen::Frame& frame, std::span<std::uint32_t> out)
     convert(frame, wholeOf(frame), out, kRgbaPalette);
 }
 
+const std::array<std::uint32_t, 16>& rgbaPalette()
+{
+    return kRgbaPalette;
+}
+
 void convertToRgba(const screen::Frame& frame, const screen::FrameRect& area, std::span<std::uint32_t> out)
 {
     convert(frame, area, out, kRgbaPalette);

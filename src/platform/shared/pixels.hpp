@@ -2,6 +2,7 @@
 // Turning a frame of colour indexes into true-colour pixels for the window
 // and for snapshots.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -22,6 +23,8 @@ void convertToArgb(const screen::Frame& frame, std::span<std::uint32_t> out);
 // page's canvas takes them: one 0xFFBBGGRR value per pixel on a
 // little-endian machine.
 void convertToRgba(const screen::Frame& frame, std::span<std::uint32_t> out);
+// The 16 colours as those values.
+const std::array<std::uint32_t, 16>& rgbaPalette();
 // The same for the pixels of one rectangle of the frame only, each written
 // where it lies in the whole frame's `out`.
 void convertToRgba(const screen::Frame& frame, const screen::FrameRect& area, std::span<std::uint32_t> out);

@@ -11,18 +11,29 @@
 #include "platform/web/web_keys.hpp"
 #include "screen/last_screen.hpp"
 #include "screen/picture_area.hpp"
+#include "screen/units.hpp"
 
 namespace xword::platform {
 
 namespace {
 
-// Draws rectangles (x, y, width, height each) of RGBA pixels of the given
+// Puts rectangles (x, y, width, height each) of RGBA pixels of the given
 // size into the page's canvas, straight from the game's memory; all of them
 // when there are none.
 EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightPx, const int* rects, int rectCount), {
     xwordPage.drawFrame(new Uint8ClampedArray(HEAPU8.buffer, rgba, widthPx * heightPx * 4), widthPx, heightPx,
                         HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * rectCount));
 });
+
+// The picture's size in device pixels, as the page's layout gives it.
+EM_JS(void, xwordPictureSize, (int* size), {
+    const picture = xwordPage.pictureSize();
+    HEAP32[size >> 2] = picture.width;
+    HEAP32[(size >> 2) + 1] = picture.height;
+});
+
+// True once after the picture's size changed.
+EM_JS(int, xwordTakePictureResized, (), { return xwordPage.takePictureResized() ? 1 : 0; });
 
 // Tells the page what the frame on the canvas shows and the narration's
 // words for it (shown_json.hpp).
@@ -37,8 +48,9 @@ EM_JS(void, xwordTakeKeypadCode, (const char* code), { xwordPage.takeKeypadCode(
 
 // Moves the oldest queued event into the buffers. A keyboard event (1): its
 // key, its code and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Meta, 4
-// AltGr; 5 for the character event of a Ctrl+Alt key). A press (2): where it fell from the canvas box's top left corner,
-// in CSS pixels, and the box's size. 0 when none waits.
+// AltGr; 5 for the character event of a Ctrl+Alt key). A press (2): where
+// it fell from the picture's top left corner, in the picture's device
+// pixels, and the picture's size. 0 when none waits.
 EM_JS(int, xwordNextEvent,
       (char* key, int keySize, char* code, int codeSize, int* modifiers, double* point, int* boxSize), {
     const event = xwordPage.takeEvent();
@@ -88,6 +100,20 @@ const char* hostInputName(screen::HostInputCode code)
     return kNames[static_cast<std::size_t>(code)];
 }
 
+// The canvas's colours: red, green, blue and alpha bytes in memory order
+// (platform/pixels.hpp).
+OutputColours canvasColours()
+{
+    OutputColours colours;
+    colours.palette = rgbaPalette();
+    colours.black = 0xFF000000u;
+    colours.channels = {{{0, 0}, {8, 0}, {16, 0}}};
+    colours.opaque = 0xFF000000u;
+    return colours;
+}
+
+const OutputColours kCanvasColours = canvasColours();
+
 }  // namespace
 
 WebHost::WebHost()
@@ -100,9 +126,10 @@ WebHost::WebHost()
 
 void WebHost::present(const screen::Frame& frame)
 {
-    if (!isShowable(frame))
+    const KeptFrame::Kept kept = frame_.keep(frame);
+    if (kept == KeptFrame::Kept::Nothing)
         return;
-    drawFrame(frame);
+    drawFrame(frame, kept == KeptFrame::Kept::Whole || xwordTakePictureResized() != 0);
     if (frame.shown)
         tellShown(*frame.shown);
 }
@@ -118,23 +145,48 @@ void WebHost::tellShown(const screen::ShownGame& shown)
     xwordShow(toldShown_.c_str(), toldJson(narration_.tell(shown)).c_str());
 }
 
-void WebHost::drawFrame(const screen::Frame& frame)
+void WebHost::drawFrame(const screen::Frame& frame, bool whole)
 {
-    // A frame of a new size is drawn whole; otherwise only what changed.
-    rects_.clear();
-    if (frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_) {
-        convertToRgba(frame, rgba_);
-    } else {
-        for (const screen::FrameRect& changed : frame.changed) {
-            convertToRgba(frame, changed, rgba_);
-            rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
-        }
-        if (rects_.empty())
-            return;
+    std::array<int, 2> picture{};
+    xwordPictureSize(picture.data());
+    // At a whole multiple of the screen the canvas holds the frame itself;
+    // else the picture in device pixels.
+    const bool wholeMultiple = picture[0] >= screen::kScreenWidthPx && picture[0] % screen::kScreenWidthPx == 0 &&
+                               picture[1] % screen::kScreenHeightPx == 0;
+    const int widthPx = wholeMultiple ? frame.widthPx : picture[0];
+    const int heightPx = wholeMultiple ? frame.heightPx : picture[1];
+    if (widthPx <= 0 || heightPx <= 0)
+        return;
+    if (widthPx != canvasWidthPx_ || heightPx != canvasHeightPx_) {
+        whole = true;
+        canvasWidthPx_ = widthPx;
+        canvasHeightPx_ = heightPx;
+        rgba_.resize(static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx));
     }
-    frameWidthPx_ = frame.widthPx;
-    frameHeightPx_ = frame.heightPx;
-    xwordDrawFrame(rgba_.data(), frame.widthPx, frame.heightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
+    rects_.clear();
+    if (wholeMultiple) {
+        if (whole)
+            convertToRgba(frame_.whole(), rgba_);
+        else
+            for (const screen::FrameRect& changed : frame.changed) {
+                convertToRgba(frame, changed, rgba_);
+                rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
+            }
+    } else {
+        const OutputPicture canvas{.pixels = reinterpret_cast<std::uint8_t*>(rgba_.data()),
+                                   .pitchBytes = widthPx * 4,
+                                   .widthPx = widthPx,
+                                   .heightPx = heightPx,
+                                   .bytesPerPixel = 4};
+        if (whole)
+            scaler_.drawWhole(frame_.whole(), kCanvasColours, canvas);
+        else
+            for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, kCanvasColours, canvas))
+                rects_.insert(rects_.end(), {drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
+    }
+    if (!whole && rects_.empty())
+        return;
+    xwordDrawFrame(rgba_.data(), widthPx, heightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
 }
 
 std::optional<screen::HostInput> WebHost::takeInput()
@@ -150,9 +202,9 @@ std::optional<screen::HostInput> WebHost::takeInput()
         if (kind == 0)
             break;
         if (kind == 2) {
-            // The canvas box shows the frame in its 4:3 area, as a window does.
-            const std::optional<screen::Pixel> pixel =
-                screen::framePixelAt(point[0], point[1], boxSize[0], boxSize[1], frameWidthPx_, frameHeightPx_);
+            // The picture shows the frame in its 4:3 area, as a window does.
+            const std::optional<screen::Pixel> pixel = screen::framePixelAt(
+                point[0], point[1], boxSize[0], boxSize[1], frame_.widthPx(), frame_.heightPx());
             if (!pixel)
                 continue;
             xwordNoteHostInput("PointerPress", 0, 0);
@@ -198,7 +250,21 @@ void WebHost::wait(screen::TimePoint deadline, screen::Wake wake)
     }
     if (onInput)
         xwordPublish(gKeysTaken, 1, ended_ ? 1 : 0);
-    xwordWait(timeMs, onInput ? 1 : 0);
+    // A new size of the picture wakes the wait: the picture is drawn again
+    // at that size, and the wait goes on.
+    for (;;) {
+        xwordWait(timeMs, onInput ? 1 : 0);
+        if (xwordTakePictureResized() == 0 || !frame_.hasFrame())
+            break;
+        drawFrame(frame_.whole(), true);
+        if (onInput && inputWaiting())
+            break;
+        if (deadline != screen::TimePoint::max()) {
+            timeMs = std::chrono::duration<double, std::milli>(deadline - now()).count();
+            if (timeMs <= 0)
+                break;
+        }
+    }
     if (onInput)
         xwordPublish(gKeysTaken, 0, ended_ ? 1 : 0);
 }

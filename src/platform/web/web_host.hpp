@@ -4,9 +4,18 @@
 // its waits handed back to the browser.
 //
 // Built with emscripten only. The page's script (web_host.js) queues the
-// keyboard events it takes and draws the frames into the canvas; while the
-// game waits, the browser runs (the waits are asynchronous), so the page
-// never blocks. For the page's tests the host publishes, in window.xword,
+// keyboard events it takes and puts the pictures the host draws into the
+// canvas; while the game waits, the browser runs (the waits are
+// asynchronous), so the page never blocks.
+//
+// The picture: the page's layout (web/layout.js) gives the picture's size
+// in device pixels, always 4:3. At a whole multiple of the screen's
+// 640x480 the canvas holds the frame itself, which the page enlarges pixel
+// for pixel (image-rendering: pixelated); at any other size it holds the
+// picture in device pixels, drawn by the picture scaler
+// (platform/shared/picture_scaler.hpp) as the window's is. Each frame only the
+// rectangles it changed are scaled and put; all of it when the picture's
+// size changed, which also wakes a wait to draw it again. For the page's tests the host publishes, in window.xword,
 // how many keys the game has taken and whether it is waiting for input.
 // With each frame it tells the page's text what the frame shows, from the
 // game's own account of it.
@@ -16,9 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/shared/kept_frame.hpp"
 #include "platform/shared/narration.hpp"
+#include "platform/shared/picture_scaler.hpp"
 #include "screen/host.hpp"
-#include "screen/units.hpp"
 
 namespace xword::platform {
 
@@ -39,18 +49,22 @@ public:
     void keepLastScreenUntilKey();
 
 private:
-    // Draws what changed of a frame into the canvas.
-    void drawFrame(const screen::Frame& frame);
+    // Draws what changed of a frame into the canvas; all of the frame kept
+    // when asked, or when the canvas's size changed or the frame's.
+    void drawFrame(const screen::Frame& frame, bool whole);
     // Tells the page's text what the frame shows.
     void tellShown(const screen::ShownGame& shown);
 
-    // The frame as the canvas takes it: one RGBA pixel in each value.
-    std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(screen::kScreenWidthPx * screen::kScreenHeightPx);
+    // The frame on display.
+    KeptFrame frame_;
+    PictureScaler scaler_;
+    // The canvas's pixels as it takes them, one RGBA pixel in each value,
+    // and their size; 0 until drawn.
+    std::vector<std::uint32_t> rgba_;
+    int canvasWidthPx_ = 0;
+    int canvasHeightPx_ = 0;
     // The rectangles of a frame to draw, four values each.
     std::vector<int> rects_;
-    // The size of the frame on the canvas, which presses are mapped onto.
-    int frameWidthPx_ = 0;
-    int frameHeightPx_ = 0;
     // True on the last screen, kept until a key: the page's tests see the
     // program ended while the host waits there.
     bool ended_ = false;

@@ -3,9 +3,10 @@
 //
 // The page side of the game's web host: the keyboard events the game takes,
 // the presses of the page's own key pad (as the keys they name), the presses
-// of the primary button or of a finger (where they fell in the canvas's box,
-// with the box's size; the game maps them onto its screen), the canvas it
-// draws into, the clue text and the spoken account of what the game shows,
+// of the primary button or of a finger (where they fell on the picture, in
+// its device pixels, with the picture's size; the game maps them onto its
+// screen), the canvas it draws into and the picture's size in device pixels
+// (set by web/layout.js, which says when it changes), the clue text and the spoken account of what the game shows,
 // the waits that give the browser its turn, and the page's start: one tab
 // at a time (web_tabs.js), the game's folder read from the browser's store
 // (web_store.js).
@@ -120,8 +121,17 @@ var xwordPage = (function () {
     });
   });
 
+  // The picture's size in device pixels, 4:3, as the page's layout gives it
+  // on the canvas (web/layout.js); 640x480 before it does.
+  function pictureSize() {
+    var screen = document.getElementById('screen');
+    var width = Number(screen.dataset.deviceWidth), height = Number(screen.dataset.deviceHeight);
+    return width > 0 && height > 0 ? { width: width, height: height } : { width: 640, height: 480 };
+  }
+
   // Presses anywhere on the page, in the same queue as the keys so that
-  // their order is kept; the game decides what lies under them.
+  // their order is kept; the game decides what lies under them. The canvas's
+  // box shows the whole picture.
   document.addEventListener('pointerdown', function (event) {
     if (!event.isPrimary || event.button !== 0)
       return;
@@ -129,13 +139,24 @@ var xwordPage = (function () {
     if (event.target instanceof Element && event.target.closest('#carry'))
       return;
     var box = document.getElementById('screen').getBoundingClientRect();
+    if (!(box.width > 0 && box.height > 0))
+      return;
+    var picture = pictureSize();
     queued({
       pointer: true,
-      x: event.clientX - box.left,
-      y: event.clientY - box.top,
-      width: Math.round(box.width),
-      height: Math.round(box.height),
+      x: ((event.clientX - box.left) * picture.width) / box.width,
+      y: ((event.clientY - box.top) * picture.height) / box.height,
+      width: picture.width,
+      height: picture.height,
     });
+  });
+
+  // A new size of the picture wakes the game's wait, whatever it waits for,
+  // to draw the picture again.
+  var pictureResized = false;
+  document.getElementById('screen').addEventListener('picturesize', function () {
+    pictureResized = true;
+    wake(false);
   });
 
   // The key pad's keys, each a button whose data-key is the KeyboardEvent
@@ -187,10 +208,15 @@ var xwordPage = (function () {
     if (elsewhere)
       return;
     queue.push(event);
-    if (wakeUp) {
-      var wake = wakeUp;
+    wake(true);
+  }
+
+  // Ends the wait under way: one for input when `input` is true, any.
+  function wake(input) {
+    if (wakeUp && (wakeUp.onInput || !input)) {
+      var done = wakeUp.done;
       wakeUp = null;
-      wake();
+      done();
     }
   }
 
@@ -216,7 +242,7 @@ var xwordPage = (function () {
       return queue.length > 0;
     },
 
-    // Draws the frame's changed rectangles (x, y, width, height each), or
+    // Puts the picture's changed rectangles (x, y, width, height each), or
     // all of it when none are given or the canvas had another size.
     drawFrame: function (rgba, widthPx, heightPx, rects) {
       if (stopped)
@@ -242,19 +268,17 @@ var xwordPage = (function () {
           context.putImageData(rectangleOf(rgba, widthPx, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]),
                                rects[i], rects[i + 1]);
       }
-      if (window.xwordLayout)
-        window.xwordLayout.redrawSmooth();
       if (status.frames++ === 0)
         status.firstFrameMs = performance.now();
     },
 
-    // Resolves when the time is up (none for -1) or, with onInput, as soon
-    // as a keyboard event waits.
+    // Resolves when the time is up (none for -1), when the picture's size
+    // changes or, with onInput, as soon as an event waits.
     wait: function (timeMs, onInput) {
       return new Promise(function (resolve) {
         if (stopped)
           return;
-        if (onInput && queue.length > 0) {
+        if ((onInput && queue.length > 0) || pictureResized) {
           resolve();
           return;
         }
@@ -267,9 +291,17 @@ var xwordPage = (function () {
         };
         if (timeMs >= 0)
           timer = setTimeout(done, timeMs);
-        if (onInput)
-          wakeUp = done;
+        wakeUp = { done: done, onInput: onInput };
       });
+    },
+
+    pictureSize: pictureSize,
+
+    // True once after the picture's size changed.
+    takePictureResized: function () {
+      var resized = pictureResized;
+      pictureResized = false;
+      return resized;
     },
 
     // What the game says its frame shows and its narration's words for it

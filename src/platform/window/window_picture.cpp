@@ -2,38 +2,22 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/shared/pixels.hpp"
+#include <algorithm>
 #include "screen/palette.hpp"
 
 namespace xword::platform {
 
-WindowPicture::WindowPicture()
-    : frame_(static_cast<std::size_t>(screen::kScreenWidthPx) * screen::kScreenHeightPx)
-{
-}
+WindowPicture::WindowPicture() = default;
 
 WindowPicture::~WindowPicture() = default;
 
 bool WindowPicture::keep(const screen::Frame& frame)
 {
-    if (!isShowable(frame))
-        return false;
-    if (frame.widthPx != frameWidthPx_ || frame.heightPx != frameHeightPx_) {
-        frameWidthPx_ = frame.widthPx;
-        frameHeightPx_ = frame.heightPx;
-        std::copy_n(frame.pixels.begin(), frame.widthPx * frame.heightPx, frame_.begin());
+    const KeptFrame::Kept kept = frame_.keep(frame);
+    if (kept == KeptFrame::Kept::Whole)
         surfaceStale_ = true;
-        return true;
-    }
-    for (const screen::FrameRect& changed : frame.changed) {
-        for (int y = changed.yPx; y < changed.yPx + changed.heightPx; ++y) {
-            const auto offset = static_cast<std::ptrdiff_t>(y * frame.widthPx + changed.xPx);
-            std::copy_n(frame.pixels.begin() + offset, changed.widthPx, frame_.begin() + offset);
-        }
-    }
-    return true;
+    return kept != KeptFrame::Kept::Nothing;
 }
 
 bool WindowPicture::holds(const SDL_Surface& surface) const
@@ -44,10 +28,8 @@ bool WindowPicture::holds(const SDL_Surface& surface) const
 
 void WindowPicture::drawWhole(SDL_Surface& surface)
 {
-    const screen::FrameRect whole{0, 0, frameWidthPx_, frameHeightPx_};
-    const screen::Frame frame{frameWidthPx_, frameHeightPx_, frame_, {&whole, 1}};
     const OutputPicture output = outputPicture(surface);
-    scaler_.drawWhole(frame, colours_, output);
+    scaler_.drawWhole(frame_.whole(), colours_, output);
     surfaceStale_ = false;
     drawnPixels_ = surface.pixels;
     drawnWidthPx_ = surface.w;
@@ -74,7 +56,8 @@ OutputPicture WindowPicture::outputPicture(SDL_Surface& surface)
                          .bytesPerPixel = surface.format->BytesPerPixel};
 }
 
-// The colours a picture scaled down mixes are made in the format's channels.
+// The colours a picture mixes between whole multiples are made in the
+// format's channels.
 void WindowPicture::mapColours(const SDL_PixelFormat& format)
 {
     for (std::size_t index = 0; index < colours_.palette.size(); ++index) {

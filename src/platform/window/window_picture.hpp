@@ -4,8 +4,7 @@
 // (platform/shared/picture_scaler.hpp) in the surface's own pixel format.
 //
 // Units and invariants:
-// - Frames are at most the screen's 640x480 colour indexes
-//   (screen/units.hpp); a frame of another shape is dropped as it comes.
+// - The frame is kept as platform/shared/kept_frame.hpp says.
 // - The surface holds the frame only when all of it was drawn into that
 //   surface, at that address and size, since the surface was last said to
 //   have changed: only then are a frame's changed rectangles drawn alone.
@@ -18,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/shared/kept_frame.hpp"
 #include "platform/shared/picture_scaler.hpp"
 #include "screen/host.hpp"
 #include "screen/units.hpp"
@@ -37,9 +37,9 @@ public:
     // size than the one before. False for a frame that cannot be shown.
     bool keep(const screen::Frame& frame);
     // A frame was kept.
-    bool hasFrame() const { return frameHeightPx_ > 0; }
-    int frameWidthPx() const { return frameWidthPx_; }
-    int frameHeightPx() const { return frameHeightPx_; }
+    bool hasFrame() const { return frame_.hasFrame(); }
+    int frameWidthPx() const { return frame_.widthPx(); }
+    int frameHeightPx() const { return frame_.heightPx(); }
 
     // The surface was made anew, or may have been: the window's size changed.
     void surfaceChanged() { surfaceStale_ = true; }
@@ -57,10 +57,8 @@ private:
     OutputPicture outputPicture(SDL_Surface& surface);
     void mapColours(const SDL_PixelFormat& format);
 
-    // The frame on display: colour indexes.
-    std::vector<std::uint8_t> frame_;
-    int frameWidthPx_ = 0;
-    int frameHeightPx_ = 0;
+    // The frame on display.
+    KeptFrame frame_;
     PictureScaler scaler_;
     // The palette in the pixel format of the surface it was made for.
     OutputColours colours_;
