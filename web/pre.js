@@ -7,11 +7,16 @@
 // at a time (web/tabs.js), the game's folder read from the browser's store
 // (web/store.js).
 //
+// The game area (#play, an application region) holds the focus and takes
+// the game's keys; Tab and Shift+Tab are never the game's (it has no use
+// for Tab in play), so they move the focus between the game area and the
+// page's buttons, whose keys are their own.
+//
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
-// many frames it drew, which host keys it took, what the game last said
-// it shows, and the states of the store (web/store.js) and of the tab
-// (web/tabs.js).
+// many frames it drew, the last host keys it took (a few, not all: the page
+// keeps no record that grows with play), what the game last said it shows,
+// and the states of the store (web/store.js) and of the tab (web/tabs.js).
 
 var xwordPage = (function () {
   'use strict';
@@ -21,6 +26,9 @@ var xwordPage = (function () {
     tab: '',
   };
   window.xword = status;
+
+  // How many of the last host inputs window.xword.hostInputs keeps.
+  var hostInputsKept = 64;
 
   var queue = [];
   var wakeUp = null;
@@ -50,9 +58,17 @@ var xwordPage = (function () {
     return event.ctrlKey || event.altKey;
   }
 
+  var play = document.getElementById('play');
+
+  // A key is the game's in the game area, or with the focus on no element
+  // of the page; a key on a button of the page is the button's.
+  function inGameArea(target) {
+    return target === document.body || target === document.documentElement ||
+      (target instanceof Node && play.contains(target));
+  }
+
   function gameTakes(event) {
-    // A key on a button of the page's notices is the button's.
-    if (elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
+    if (elsewhere || event.key === 'Tab' || !inGameArea(event.target))
       return false;
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
@@ -71,6 +87,22 @@ var xwordPage = (function () {
       document.documentElement.requestFullscreen();
   }
 
+  // The game area's focus ring, shown when Tab brings the focus there and
+  // until the game takes a key.
+  var byTab = false;
+  document.addEventListener('keydown', function (event) {
+    byTab = event.key === 'Tab';
+  }, true);
+  document.addEventListener('pointerdown', function () {
+    byTab = false;
+  }, true);
+  play.addEventListener('focus', function () {
+    play.classList.toggle('ring', byTab);
+  });
+  play.addEventListener('blur', function () {
+    play.classList.remove('ring');
+  });
+
   document.addEventListener('keydown', function (event) {
     if (event.altKey && event.key === 'Enter' && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
@@ -83,6 +115,7 @@ var xwordPage = (function () {
       return;
     // The game takes the key: it neither scrolls the page nor moves the focus.
     event.preventDefault();
+    play.classList.remove('ring');
     queued({
       key: event.key,
       code: event.code,
@@ -265,6 +298,8 @@ var xwordPage = (function () {
     },
 
     noteHostInput: function (code, character, shift) {
+      if (status.hostInputs.length === hostInputsKept)
+        status.hostInputs.shift();
       status.hostInputs.push({ code: code, character: character, shift: shift });
     },
 
@@ -308,6 +343,9 @@ Module['preRun'].push(function () {
     },
   });
 });
+// The game area holds the focus from the start, so that a screen reader
+// passes the keys to the game at once.
+document.getElementById('play').focus({ preventScroll: true });
 Module['onRuntimeInitialized'] = function () {
   window.xword.ready = true;
 };

@@ -71,6 +71,14 @@ EM_JS(void, xwordNoteHostInput, (const char* code, int character, int shift), {
 
 int gKeysTaken = 0;
 
+// The screens that wait for any key: on them a press on the picture is that
+// key (Enter, which every one of them takes as any key and play ignores).
+bool waitsForAnyKey(screen::Scene scene)
+{
+    using enum screen::Scene;
+    return scene == Title || scene == Solution || scene == SaveFailed || scene == Closing || scene == Credits;
+}
+
 // The names of the host inputs, as the page's tests read them.
 const char* hostInputName(screen::HostInputCode code)
 {
@@ -100,8 +108,10 @@ void WebHost::present(const screen::Frame& frame)
     if (!isShowable(frame))
         return;
     drawFrame(frame);
-    if (frame.shown)
+    if (frame.shown) {
+        shownScene_ = frame.shown->scene();
         tellShown(*frame.shown);
+    }
 }
 
 // The page's text follows the picture: it is told when what the frame shows
@@ -152,6 +162,11 @@ std::optional<screen::HostInput> WebHost::takeInput()
                 screen::framePixelAt(point[0], point[1], boxSize[0], boxSize[1], frameWidthPx_, frameHeightPx_);
             if (!pixel)
                 continue;
+            if (shownScene_ && waitsForAnyKey(*shownScene_)) {
+                xwordNoteHostInput("Enter", 0, 0);
+                xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
+                return screen::HostInput{.code = screen::HostInputCode::Enter};
+            }
             xwordNoteHostInput("PointerPress", 0, 0);
             xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
             return screen::HostInput{.code = screen::HostInputCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y};
