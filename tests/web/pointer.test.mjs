@@ -1,5 +1,5 @@
-// Clicks on the page: a click on a square of the picture moves the cursor
-// there, a click on a black square, a line, the panels or beside the
+// Clicks on the page: a click on the title is a key that starts the game, a
+// click on a square of the picture moves the cursor there, a click on a black square, a line, the panels or beside the
 // picture does nothing, at two page sizes (a whole scale with bars left and
 // right, and a scale below one with bars above and below). The canvas shows the headless
 // runner's screens for the same clicks as CLICK:x,y.
@@ -30,7 +30,9 @@ const sizes = [
 for (const size of sizes) {
     test(`clicks at ${size.width}x${size.height} move the cursor as the runner's CLICK does`, async () => {
         const taken = steps.filter((step) => !step.beside);
-        const script = ['CLICK:320,240', 'ENTER',
+        // The click on the title is any key (the runner's ENTER); the Enter
+        // after it, on the board, does nothing.
+        const script = ['ENTER', 'ENTER',
             ...taken.map((step) => (step.click ? `CLICK:${step.click[0]},${step.click[1]}` : step.runner)),
             // Only so that the screen after the last step is a screen before a key.
             'ESC'];
@@ -41,11 +43,10 @@ for (const size of sizes) {
             const { page } = browser;
             await page.setViewportSize(size);
             await untilScreen(page, `pointer-${size.width}-title`, run.screens[0]);
-            // A click on the title reaches the game (which passes over it),
-            // then Enter starts the game.
             const title = await pagePointOf(page, 320, 240);
             await page.mouse.click(title.x, title.y);
-            await page.waitForFunction(() => window.xword.keysTaken === 1, null, { timeout: 20000 });
+            await untilWaitingAfter(page, 1);
+            await expectScreen(page, `pointer-${size.width}-clicked-title`, run.screens[1]);
             await page.keyboard.press('Enter');
             await untilWaitingAfter(page, 2);
             await expectScreen(page, `pointer-${size.width}-board`, run.screens[2]);
