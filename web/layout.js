@@ -11,8 +11,8 @@
 // pad shows or not, so that the "Keys" toggle moves nothing and never
 // shrinks the picture; only a page too small for both gives the picture the
 // pad's room while the pad is hidden. Room left over goes to the pad's keys
-// (up to a limit) and then to the bar, where the page's notices stand
-// under the clue lines.
+// (up to a limit) and then to the bar, whose clue lines are larger where
+// it has the room, and where the page's notices stand under them.
 //
 // Below one picture pixel per device pixel nearest-neighbour would drop
 // grid lines and digits, so the picture is scaled smoothly there: the
@@ -73,21 +73,24 @@
   });
   game.appendChild(probe);
 
-  // The clue lines' room at a width of the bar.
+  // The clue lines' room at a width of the bar, in their ordinary size or
+  // `large`.
   var clueHeights = new Map();
-  function cluesHeightPx(width) {
-    if (!clueHeights.has(width)) {
+  function cluesHeightPx(width, large) {
+    var key = width + (large ? ' large' : '');
+    if (!clueHeights.has(key)) {
       probe.style.width = width + 'px';
-      clueHeights.set(width, Math.ceil(probe.getBoundingClientRect().height));
+      probe.classList.toggle('large', large);
+      clueHeights.set(key, Math.ceil(probe.getBoundingClientRect().height));
     }
-    return clueHeights.get(width);
+    return clueHeights.get(key);
   }
 
   // The bar's room at a width: the clue lines and, under them, the page's
   // notices shown (none most of the time).
-  function barHeightPx(width) {
+  function barHeightPx(width, large) {
     notices.style.width = width + 'px';
-    return cluesHeightPx(width) + Math.ceil(notices.getBoundingClientRect().height);
+    return cluesHeightPx(width, large) + Math.ceil(notices.getBoundingClientRect().height);
   }
 
   function padHeightPx(keyPx) {
@@ -130,7 +133,7 @@
   // The picture at the top (centred with the bar when there is no pad), the
   // bar across the page below it, the pad at the foot.
   function stacked(width, height, withPad) {
-    var barHeight = barHeightPx(width);
+    var barHeight = barHeightPx(width, false);
     var padRoom = withPad ? padHeightPx(keyLeastPx) : 0;
     var size = pictureSize(width, height - barHeight - padRoom);
     var spare = Math.max(0, height - barHeight - padRoom - size.height);
@@ -155,7 +158,7 @@
   // fit the page.
   function beside(width, height, withPad) {
     var column = Math.min(columnWidestPx, Math.max(columnNarrowestPx, Math.floor(width - height * 4 / 3)));
-    var barHeight = barHeightPx(column);
+    var barHeight = barHeightPx(column, false);
     var padRoom = withPad ? padHeightPx(keyLeastPx) : 0;
     if (column >= width || barHeight + padRoom > height)
       return null;
@@ -229,6 +232,8 @@
     var chosen = pageLayout(game.clientWidth, game.clientHeight, withPad);
     showPicture(chosen.picture);
     place(bar, chosen.bar);
+    // The clue lines larger where the bar has the room.
+    bar.classList.toggle('large', barHeightPx(chosen.bar.width, true) <= chosen.bar.height);
     pad.hidden = !withPad;
     if (chosen.pad) {
       place(pad, chosen.pad);
@@ -243,7 +248,7 @@
   // load) go under the clue lines, in the bar's room.
   function placeNotices(barBox) {
     var inset = game.getBoundingClientRect();
-    var below = barBox.top + cluesHeightPx(barBox.width);
+    var below = barBox.top + cluesHeightPx(barBox.width, bar.classList.contains('large'));
     notices.style.left = inset.left + barBox.left + 'px';
     notices.style.top = inset.top + below + 'px';
     notices.style.width = barBox.width + 'px';

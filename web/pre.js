@@ -63,7 +63,7 @@ var xwordPage = (function () {
   // A key is the game's in the game area, or with the focus on no element
   // of the page; a key on a button of the page is the button's.
   function inGameArea(target) {
-    return target === document.body || target === document.documentElement ||
+    return target === document || target === document.body || target === document.documentElement ||
       (target instanceof Node && play.contains(target));
   }
 
@@ -122,6 +122,13 @@ var xwordPage = (function () {
       modifiers: (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
         (altGraph(event) ? 16 : 0),
     });
+  });
+
+  // A press beside the page's controls leaves the focus where it was (in
+  // the game area, most of the time) and starts no selection.
+  document.addEventListener('mousedown', function (event) {
+    if (!(event.target instanceof Element && event.target.closest('button, a, input, select, textarea, [tabindex]')))
+      event.preventDefault();
   });
 
   // Presses anywhere on the page, in the same queue as the keys so that

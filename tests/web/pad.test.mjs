@@ -149,9 +149,10 @@ test('taps and double taps neither scroll nor zoom the page, take the focus nor 
         await page.waitForFunction(() => window.xword.keysTaken >= 10 && window.xword.waiting, null, { timeout: 20000 });
         const state = await page.evaluate(() => ({
             scrollX: window.scrollX, scrollY: window.scrollY, scale: window.visualViewport.scale,
-            focus: document.activeElement === document.body, selection: String(window.getSelection()),
+            focus: document.activeElement.id, selection: String(window.getSelection()),
         }));
-        assert.deepEqual(state, { scrollX: 0, scrollY: 0, scale: 1, focus: true, selection: '' });
+        // The focus stays with the game area, where it was.
+        assert.deepEqual(state, { scrollX: 0, scrollY: 0, scale: 1, focus: 'play', selection: '' });
     } finally {
         await session.close();
     }
@@ -159,7 +160,8 @@ test('taps and double taps neither scroll nor zoom the page, take the focus nor 
 
 test('a key of the pad clicked with a mouse leaves the focus where it was', async () => {
     // A key with the focus would take a later Space or Enter of the
-    // keyboard as a press of its own.
+    // keyboard as a press of its own; the game area holds it, as the
+    // toggle clicked with a mouse gives it back.
     const session = await openContext({ viewport: { width: 1280, height: 800 } });
     try {
         const { page } = session;
@@ -167,7 +169,7 @@ test('a key of the pad clicked with a mouse leaves the focus where it was', asyn
         for (const name of ['SPACE', 'a', 'DOWN'])
             await page.click(padKeyOf(name));
         await page.waitForFunction(() => window.xword.keysTaken === 3, null, { timeout: 20000 });
-        assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'play');
     } finally {
         await session.close();
     }
