@@ -2,8 +2,9 @@
 // page, at least 40 CSS pixels tall, none over the picture, the pad within
 // 320 CSS pixels of width; presses of two fingers, one landing while the
 // other is still down, taken in the order they land; taps and double taps
-// that neither scroll nor zoom the page, take the focus or select text; a
-// rotation in the middle of play that keeps the game as it was.
+// that neither scroll nor zoom the page, take the focus from the game area
+// or select text; a rotation in the middle of play that keeps the game as
+// it was.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';

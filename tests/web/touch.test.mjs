@@ -5,7 +5,8 @@
 // then a reload, C, and the letters back. Every screen is the headless
 // runner's for the same keys, pixel for pixel; after every step the clue
 // lines under the picture and the spoken line say what the runner's clue
-// boxes show, read from its character cells.
+// boxes show, read from its character cells. And on every screen that
+// waits for any key, a tap (or a click) on the picture is that key.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
