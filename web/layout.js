@@ -186,13 +186,14 @@
     return side && side.picture.width > below.picture.width ? side : below;
   }
 
-  // Where everything goes on a page of this size: with the pad's room kept
+  // Where everything goes on a page of this size (CSS pixels of #game), the
+  // picture's rectangle on whole device pixels: with the pad's room kept
   // when it costs the picture little, else as the pad's state asks.
   function pageLayout(width, height, withPad) {
     var withRoom = arranged(width, height, true);
     var withoutRoom = arranged(width, height, false);
     var chosen = withRoom.picture.width >= keptShare * withoutRoom.picture.width || withPad ? withRoom : withoutRoom;
-    return { picture: chosen.picture, bar: chosen.bar, pad: withPad ? chosen.pad : null, padRoom: chosen.pad };
+    return { picture: chosen.picture, bar: chosen.bar, pad: withPad ? chosen.pad : null };
   }
 
   function place(element, box) {
