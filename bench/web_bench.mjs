@@ -17,6 +17,11 @@
 //     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
 //     device pixels) and at 3x (2000x1600 at 1x: 1920x1440), at 1x and with
 //     the CPU throttled 4x
+//   - with the CPU throttled 4x, the page's drawing of a frame that changes
+//     the whole picture (the board after the title, the closing screen, the
+//     credits, the title again), with the picture at a fractional scale
+//     (1366x768: 1024x768, 1.6x) and at 3x (1280x720 at 2 device pixels a
+//     CSS pixel: 1920x1440)
 //
 // Run (after tools/build-web.sh, the headless runner built, and `npm ci` in tests/web):
 //   node bench/web_bench.mjs [BUILD_GCC_DIR] [--engines-only]
@@ -102,6 +107,72 @@ async function tapToFrame(page, key) {
     await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     await page.waitForFunction((t) => window.xword.keysTaken === t && window.xword.waiting, target, { polling: 5 });
     return page.evaluate(() => window.__lastFrameMs - window.__pressMs);
+}
+
+// Times each call of the page's frame drawing (xwordPage.drawFrame, which
+// the game calls with each frame) whose rectangles cover the whole picture.
+function timeWholeFrames() {
+    const draw = xwordPage.drawFrame;
+    window.__wholeFrameMs = [];
+    xwordPage.drawFrame = function (rgba, widthPx, heightPx, rects) {
+        let area = 0;
+        for (let i = 0; i < rects.length; i += 4)
+            area += rects[i + 2] * rects[i + 3];
+        const whole = rects.length === 0 || area >= widthPx * heightPx;
+        const start = performance.now();
+        const result = draw.apply(this, arguments);
+        if (whole)
+            window.__wholeFrameMs.push(performance.now() - start);
+        return result;
+    };
+}
+
+// Milliseconds of the page's drawing of whole frames, CPU 4x slower, on a
+// page of these options: the median and the largest over `rounds` rounds
+// of the title, the board, the closing screen, the credits.
+async function wholeFrameCost(browser, url, options, rounds) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.xword && window.xword.ready && window.xword.frames > 0);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.evaluate(timeWholeFrames);
+    const picture = await page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        return `${Math.round(box.width * window.devicePixelRatio)}x${Math.round(box.height * window.devicePixelRatio)}`;
+    });
+    let taken = 0;
+    const press = async (key) => {
+        ++taken;
+        await page.keyboard.press(key);
+        // (The title blinks: it never waits for a key alone.)
+        await page.waitForFunction((t) => window.xword.keysTaken === t &&
+            (window.xword.waiting || window.xword.shown.scene === 'title'), taken, { polling: 5 });
+    };
+    for (let i = 0; i < rounds; ++i) {
+        for (const key of ['Enter', 'Escape', 'n', 'Enter', 'Enter'])
+            await press(key);
+    }
+    const times = await page.evaluate(() => window.__wholeFrameMs);
+    await context.close();
+    return { picture, count: times.length, median: median(times), most: Math.max(...times) };
+}
+
+async function wholeFrameFigures(url) {
+    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+    try {
+        for (const [name, options] of [
+            ['a fractional scale', { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 }],
+            ['3x', { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 }],
+        ]) {
+            const cost = await wholeFrameCost(browser, url, options, 5);
+            row(`CPU 4x slower: a whole frame drawn at ${name} (${cost.picture}; median, max of ${cost.count})`,
+                `${cost.median.toFixed(2)} ms, ${cost.most.toFixed(2)} ms`, '< 2 ms');
+        }
+    } finally {
+        await browser.close();
+    }
 }
 
 async function phoneFigures(url) {
@@ -375,7 +446,7 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const rows = [];
 const row = (what, value, target = '') => rows.push([what, value, target]);
 
-for (const name of ['xword11.wasm', 'xword11.js', 'index.html', 'layout.js', 'words.js']) {
+for (const name of ['xword11.wasm', 'xword11.js', 'index.html', 'page.css', 'loading.js', 'layout.js', 'words.js']) {
     const data = fs.readFileSync(path.join(pageDir, name));
     const gzipped = zlib.gzipSync(data, { level: 9 }).length;
     row(`${name} size (plain / gzip -9)`, `${kb(data.length)} / ${kb(gzipped)}`,
@@ -428,6 +499,7 @@ async function chromiumFigures(server) {
     } finally {
         await pictureBrowser.close();
     }
+    await wholeFrameFigures(server.url);
 }
 
 const server = await servePage(pageDir);

@@ -1,12 +1,16 @@
 // What a screen reader gets, read from Chromium's accessibility tree: the
 // canvas as an image labelled with the screen it shows and described by the
 // keys, the screen's texts in full, a polite live region saying what changed,
-// the key pad's buttons named by what they type or do; and a whole game
-// played by the keyboard alone, the live region saying at each step what the
-// game's narration says for the same keys in the headless runner.
+// the key pad's buttons named by what they type or do; a whole game played
+// by the keyboard alone, the live region saying at each step what the
+// game's narration says for the same keys in the headless runner; and the
+// game area an application region, named and holding the focus, so that a
+// screen reader hands it the keys, with Tab and Shift+Tab moving between it
+// and the page's buttons.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { PNG } from 'pngjs';
 import { centreOf, openContext, pageKeyOf, runnerScreens, untilWaitingAfter } from './harness.mjs';
 
 async function accessibilityTree(page) {
@@ -111,6 +115,86 @@ test('a game by the keyboard alone: the live region says at each step what the n
                 await untilWaitingAfter(page, i + 1);
             await untilSpoken(page, said, `after key ${i + 1}, ${key}`);
         }
+        assert.deepEqual(session.errors, [], 'errors on the page');
+    } finally {
+        await session.close();
+    }
+});
+
+// The accessibility tree's node of the given role and name with its
+// properties, and whether the image labelled `imageName` lies inside it.
+async function regionOf(page, role, name, imageName) {
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const region = nodes.find((node) => !node.ignored && node.role?.value === role && node.name?.value === name);
+    if (!region)
+        return null;
+    const properties = Object.fromEntries((region.properties || []).map((p) => [p.name, p.value.value]));
+    const within = [];
+    const visit = (node) => {
+        for (const id of node.childIds || []) {
+            const child = byId.get(id);
+            if (child) {
+                within.push(child);
+                visit(child);
+            }
+        }
+    };
+    visit(region);
+    const holdsImage = within.some((node) => node.role?.value === 'image' && node.name?.value === imageName);
+    return { properties, holdsImage };
+}
+
+const focusState = (page) =>
+    page.evaluate(() => {
+        const active = document.activeElement;
+        const ring = getComputedStyle(document.getElementById('play'), '::after');
+        const outline = getComputedStyle(active);
+        return {
+            active: active.id, keysTaken: window.xword.keysTaken, padShown: !document.getElementById('pad').hidden,
+            playRing: ring.content !== 'none' && ring.borderTopStyle !== 'none' ? ring.borderTopWidth : 'none',
+            outline: outline.outlineStyle !== 'none' ? outline.outlineWidth : 'none',
+        };
+    });
+
+test('the game area is a named application region holding the focus; Tab reaches the buttons and back', async () => {
+    const session = await openContext({ viewport: { width: 1280, height: 800 } });
+    try {
+        const { page } = session;
+        // The title page said in full, to its last line.
+        await page.waitForFunction(() => document.getElementById('spoken').textContent.endsWith('Press Any Key...'),
+            null, { timeout: 20000 });
+        const region = await regionOf(page, 'application', 'QUORBELLA Crossword, Puzzle #11', 'The title page');
+        assert.ok(region, 'no application region named for the game');
+        assert.equal(region.properties.focused, true, 'the application region does not hold the focus');
+        assert.ok(region.holdsImage, 'the picture is not inside the application region');
+        assert.deepEqual(await focusState(page), { active: 'play', keysTaken: 0, padShown: false, playRing: 'none',
+            outline: 'none' });
+
+        // Tab: the "Keys" toggle, ringed; the game takes nothing, and the
+        // toggle takes Enter as its own.
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await focusState(page), { active: 'keys-toggle', keysTaken: 0, padShown: false,
+            playRing: 'none', outline: '3px' });
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await focusState(page), { active: 'keys-toggle', keysTaken: 0, padShown: true,
+            playRing: 'none', outline: '3px' });
+        // Shift+Tab: back to the game area, ringed over the picture's edge.
+        await page.keyboard.press('Shift+Tab');
+        assert.deepEqual(await focusState(page), { active: 'play', keysTaken: 0, padShown: true, playRing: '3px',
+            outline: 'none' });
+        const box = await page.locator('#screen').boundingBox();
+        const corner = PNG.sync.read(await page.screenshot({ clip: { x: box.x + 1, y: box.y + 1, width: 1, height: 1 } }));
+        assert.deepEqual([...corner.data.subarray(0, 3)], [0xff, 0xff, 0x55], 'no yellow ring over the picture');
+        // The game's keys are the game's again; the ring goes with the first.
+        await page.keyboard.press('Enter');
+        await untilWaitingAfter(page, 1);
+        assert.deepEqual(await focusState(page), { active: 'play', keysTaken: 1, padShown: true, playRing: 'none',
+            outline: 'none' });
+        await page.keyboard.press('ArrowRight');
+        await untilWaitingAfter(page, 2);
         assert.deepEqual(session.errors, [], 'errors on the page');
     } finally {
         await session.close();

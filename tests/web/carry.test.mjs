@@ -38,13 +38,22 @@ async function downloadByKeyboard(page) {
 }
 
 // Opens the file through "Open save", reached from "Download save" by Tab
-// and pressed with Enter.
+// and pressed with Enter: the press asks the page's file input for a file
+// (the browser's chooser), which is then given the file. (The input's click
+// is watched rather than the chooser's dialog: a dialog the test's browser
+// is not yet set to catch when it opens would be lost.)
 async function openByKeyboard(page, file) {
     await page.locator('#save-download').focus();
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'save-open', 'Tab after Download save');
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
-    await chooser.setFiles(file);
+    await page.evaluate(() => {
+        const input = document.getElementById('save-file');
+        input.asked = false;
+        input.addEventListener('click', () => { input.asked = true; }, { once: true });
+    });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('save-file').asked, null, { timeout: 20000 });
+    await page.locator('#save-file').setInputFiles(file);
 }
 
 const buttonNames = async (page) => {
@@ -65,7 +74,7 @@ test('Download save gives the bytes the window saves, by keyboard, named for scr
         await page.locator('#save-download').focus();
         await page.keyboard.press('Enter');
         await untilCarried(page, /^There is no saved game to download yet/);
-        assert.equal(await page.evaluate(() => document.activeElement.id), '', 'the focus after the press');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'play', 'the focus after the press');
 
         await pressKeys(page, firstSave.split(' ').slice(0, -1));
         const bytes = await downloadByKeyboard(page);

@@ -170,9 +170,10 @@ export function engineTests(engine) {
     test(`${engine}: the keys the browser keeps for itself reach the game and do nothing else`, { timeout }, () =>
         withBrowser(async (browser) => {
             // Quick find (/ and '), scrolling (Space, Backspace, the arrows),
-            // back (Backspace), the focus (Tab); then a letter, which a find
-            // bar would have taken.
-            const names = ['ENTER', 'SLASH', 'x', 'SPACE', 'BACKSPACE', 'DOWN', 'RIGHT', 'UP', 'LEFT', 'TAB', 'o'];
+            // back (Backspace); then a letter, which a find bar would have
+            // taken. (Tab is the page's: it moves the focus from the game
+            // area to the page's buttons, and nothing else; checked below.)
+            const names = ['ENTER', 'SLASH', 'x', 'SPACE', 'BACKSPACE', 'DOWN', 'RIGHT', 'UP', 'LEFT', 'o'];
             // One key more, so that each key's screen is one the runner shows
             // before its next key.
             const run = runnerScreens(`${names.join(' ')} ESC`);
@@ -207,6 +208,14 @@ export function engineTests(engine) {
             }
             // The apostrophe, Firefox's quick find of links, is typed too.
             await check("'", names.length + 1);
+            // Tab takes the focus to the page's first button, the page stays
+            // where it is, and the game takes no key.
+            await tab.keyboard.press(pageKeyOf.TAB);
+            const afterTab = await tab.evaluate(() => ({ active: document.activeElement.id,
+                keysTaken: window.xword.keysTaken }));
+            assert.deepEqual(afterTab, { active: 'keys-toggle', keysTaken: names.length + 1 }, 'Tab');
+            if (JSON.stringify(await place()) !== JSON.stringify(start))
+                problems.push('Tab: the page moved');
             const last = (await hostInputsOf(tab)).at(-1);
             assert.deepEqual([last.code, last.character], ['Character', 39], 'the apostrophe');
             assert.deepEqual(problems, []);

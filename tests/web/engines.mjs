@@ -113,15 +113,6 @@ async function pollUntil(tab, condition, arg, { timeout = stepTimeoutMs, polling
     }
 }
 
-// The probe once in the page, for an engine that cannot run it before the
-// page's own scripts: it only reads the canvas and watches keydowns leave
-// the document, so it need not come first.
-function installedProbe(probeSource) {
-    if (!window.__xwordProbe)
-        (0, eval)(probeSource);
-    return true;
-}
-
 // A Firefox tab, by puppeteer over WebDriver BiDi.
 function firefoxTab(page, errors) {
     const tab = {
@@ -213,7 +204,9 @@ function webkitTab(driver, handle, windows) {
             windows.current = handle;
         }
     };
-    const withProbe = `(${installedProbe})(${JSON.stringify(pageProbeSource)});`;
+    // (The probe's source is part of the driver's script, not evaluated by
+    // the page: the page's policy allows no eval.)
+    const withProbe = `if (!window.__xwordProbe) { ${pageProbeSource} }`;
     const probed = () => driver.executeScript(withProbe);
     const tab = {
         engine: 'webkit',

@@ -4,7 +4,9 @@
 // same keys. The keypad is read by its position, so the game's own emulated
 // Num Lock (off at start, toggled by NumLock) decides arrow or digit.
 // Ctrl, Alt and Meta combinations and F5, F11 and F12 give the game nothing
-// and keep the browser's default.
+// and keep the browser's default; so do Tab and Shift+Tab, which move the
+// focus. The page's record of the keys the game took stays small, however
+// long the play.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -31,7 +33,6 @@ const table = [
     { press: 'PageDown', gives: named('PageDown'), runner: 'PGDN' },
     { press: 'Insert', gives: named('Insert'), runner: 'INS' },
     { press: 'Delete', gives: named('Delete'), runner: 'DEL' },
-    { press: 'Tab', gives: named('Tab'), runner: 'TAB' },
     { press: 'Backspace', gives: named('Backspace'), runner: 'BACKSPACE' },
     { press: 'F1', gives: named('F1'), runner: 'F1' },
     { press: 'F10', gives: named('F10'), runner: 'F10' },
@@ -64,6 +65,9 @@ const table = [
     { press: 'F11', gives: null },
     { press: 'F12', gives: null },
     { press: 'F5', gives: null },
+    // The page's: the focus to the "Keys" toggle and back to the game area.
+    { press: 'Tab', gives: null },
+    { press: 'Shift+Tab', gives: null },
     { press: 'z', gives: ch('z'), runner: 'z' },
     { press: 'Escape', gives: named('Escape'), runner: 'ESC' },
     { press: 'n', gives: ch('n'), runner: 'n' },
@@ -106,13 +110,9 @@ test('each key class gives the game its host key, the keypad under the game\'s N
                 continue;
             ++count;
             await untilWaitingAfter(page, count);
+            // The game has taken one key more: the last host key noted.
             const hostInputs = await page.evaluate(() => window.xword.hostInputs);
-            if (hostInputs.length !== count) {
-                problems.push(`${row.press}: ${hostInputs.length} host keys after ${count} taken: ` +
-                    JSON.stringify(hostInputs.slice(-3)));
-                break;
-            }
-            const got = hostInputs[count - 1];
+            const got = hostInputs[hostInputs.length - 1];
             const gotKey = { code: got.code, character: got.code === 'Character' ? got.character : 0, shift: got.shift };
             if (JSON.stringify(gotKey) !== JSON.stringify(row.gives))
                 problems.push(`${row.press}: gave ${JSON.stringify(got)}, not ${JSON.stringify(row.gives)}`);
@@ -136,6 +136,39 @@ test('AltGr+ß on a German layout shows the solution; Ctrl+Alt without AltGr giv
     const browser = await openPage();
     try {
         await altGraphCase(browser.page);
+        assert.deepEqual(browser.errors, [], 'errors on the page');
+    } finally {
+        await browser.close();
+    }
+});
+
+// 500 keys, dispatched on the page as fast as the game takes them: the page
+// keeps the last few it handed over, not all of them.
+test('the page keeps a bounded record of the keys the game took', async () => {
+    const browser = await openPage();
+    try {
+        const { page } = browser;
+        await page.keyboard.press('Enter');
+        await untilWaitingAfter(page, 1);
+        const keys = 500;
+        const record = await page.evaluate(async (n) => {
+            const hop = () => new Promise((resolve) => setTimeout(resolve, 0));
+            for (let i = 0; i < n; ++i) {
+                const target = window.xword.keysTaken + 1;
+                const key = i % 3 === 2 ? 'ArrowLeft' : 'ArrowRight';
+                document.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true, cancelable: true }));
+                const deadline = performance.now() + 10000;
+                while (!(window.xword.keysTaken === target && window.xword.waiting)) {
+                    if (performance.now() > deadline)
+                        throw new Error(`the game did not take key ${i}`);
+                    await hop();
+                }
+            }
+            return window.xword.hostInputs.map((input) => input.code);
+        }, keys);
+        assert.ok(record.length >= 3 && record.length <= 100, `the page keeps ${record.length} host keys`);
+        // The last ones, in order: keys 496 to 499 (from 0), every third a Left.
+        assert.deepEqual(record.slice(-4), ['Right', 'Left', 'Right', 'Right']);
         assert.deepEqual(browser.errors, [], 'errors on the page');
     } finally {
         await browser.close();

@@ -2,8 +2,9 @@
 // page, at least 40 CSS pixels tall, none over the picture, the pad within
 // 320 CSS pixels of width; presses of two fingers, one landing while the
 // other is still down, taken in the order they land; taps and double taps
-// that neither scroll nor zoom the page, take the focus or select text; a
-// rotation in the middle of play that keeps the game as it was.
+// that neither scroll nor zoom the page, take the focus from the game area
+// or select text; a rotation in the middle of play that keeps the game as
+// it was.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -49,7 +50,12 @@ test('the pad\'s keys lie in the page, are tall enough and leave the picture and
             assert.ok(!overlap(shape.bar, shape.picture), `${where}: the clue bar covers the picture`);
             assert.ok(Math.abs(shape.picture.width * 3 - shape.picture.height * 4) < 1, `${where}: the picture is not 4:3`);
             if (height > width) {
-                assert.equal(shape.picture.width, width, `${where}: the picture does not take the whole width`);
+                // Upright the picture takes the whole width, or, on a page too
+                // short for that beside the bar (its buttons a row of their
+                // own) and the pad, all the height they leave.
+                assert.ok(shape.picture.width === width ||
+                          (shape.bar.top - shape.picture.bottom <= 1 && shape.pad.top - shape.bar.bottom <= 1),
+                    `${where}: the picture could be larger: ${JSON.stringify(shape)}`);
                 assert.equal(shape.picture.top, 0, `${where}: the picture is not at the top`);
             } else {
                 // Sideways the pad stands beside the picture, which takes the
@@ -149,9 +155,10 @@ test('taps and double taps neither scroll nor zoom the page, take the focus nor 
         await page.waitForFunction(() => window.xword.keysTaken >= 10 && window.xword.waiting, null, { timeout: 20000 });
         const state = await page.evaluate(() => ({
             scrollX: window.scrollX, scrollY: window.scrollY, scale: window.visualViewport.scale,
-            focus: document.activeElement === document.body, selection: String(window.getSelection()),
+            focus: document.activeElement.id, selection: String(window.getSelection()),
         }));
-        assert.deepEqual(state, { scrollX: 0, scrollY: 0, scale: 1, focus: true, selection: '' });
+        // The focus stays with the game area, where it was.
+        assert.deepEqual(state, { scrollX: 0, scrollY: 0, scale: 1, focus: 'play', selection: '' });
     } finally {
         await session.close();
     }
@@ -159,7 +166,8 @@ test('taps and double taps neither scroll nor zoom the page, take the focus nor 
 
 test('a key of the pad clicked with a mouse leaves the focus where it was', async () => {
     // A key with the focus would take a later Space or Enter of the
-    // keyboard as a press of its own.
+    // keyboard as a press of its own; the game area holds it, as the
+    // toggle clicked with a mouse gives it back.
     const session = await openContext({ viewport: { width: 1280, height: 800 } });
     try {
         const { page } = session;
@@ -167,7 +175,7 @@ test('a key of the pad clicked with a mouse leaves the focus where it was', asyn
         for (const name of ['SPACE', 'a', 'DOWN'])
             await page.click(padKeyOf(name));
         await page.waitForFunction(() => window.xword.keysTaken === 3, null, { timeout: 20000 });
-        assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'play');
     } finally {
         await session.close();
     }

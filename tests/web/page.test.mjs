@@ -1,8 +1,8 @@
 // The page itself: its title, the picture's place and sharpness at a few
-// page sizes, the clue bar below it, no notice on a device without a
-// keyboard, and a picture below one picture pixel per device pixel held by
-// the canvas in device pixels, scaled by the game so that no grid line is
-// lost.
+// page sizes, the clue bar below or beside it, no notice on a device without a
+// keyboard, and a picture that is not a whole multiple held by the canvas
+// in device pixels, scaled by the game so that every grid line keeps its
+// weight.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -28,39 +28,49 @@ const pictureArea = (page) =>
             rendering: getComputedStyle(canvas).imageRendering,
             canvas: `${canvas.width}x${canvas.height}`,
             background: getComputedStyle(document.body).backgroundColor,
-            barTop: bar.top, barBottom: bar.bottom,
+            barTop: bar.top, barBottom: bar.bottom, barLeft: bar.left, barHeight: bar.height,
         };
     });
 
-test('the picture takes the largest whole scale that fits, else the largest 4:3 area, centred with the clue bar', async () => {
-    // The bar below the picture, one line a clue when wide (52 pixels), two
-    // when narrow (88), where the page has room for it; else the picture
-    // alone, centred; at a whole multiple the canvas holds the screen's own
-    // 640x480, enlarged pixel for pixel; below one picture pixel a device
-    // pixel, the picture in device pixels.
+test('the picture takes the largest 4:3 area that leaves the clue bar its room, below it or beside it', async () => {
+    // Beside: the page is wider than the picture of its whole height and a
+    // column of at least 320 pixels. Below: the bar across the page, the
+    // picture taking the height it leaves (as 4:3 allows), centred; at a
+    // whole multiple the canvas holds the screen's own 640x480, enlarged
+    // pixel for pixel; at any other size the picture in device pixels.
     const cases = [
-        { viewport: { width: 1400, height: 1000 }, area: { x: 60, y: 20, width: 1280, height: 960 }, bar: false,
-          canvas: '640x480' },
-        { viewport: { width: 1920, height: 1080 }, area: { x: 320, y: 34, width: 1280, height: 960 }, bar: true,
-          canvas: '640x480' },
-        { viewport: { width: 700, height: 500 }, area: { x: 30, y: 10, width: 640, height: 480 }, bar: false,
-          canvas: '640x480' },
-        { viewport: { width: 700, height: 600 }, area: { x: 30, y: 34, width: 640, height: 480 }, bar: true,
-          canvas: '640x480' },
-        { viewport: { width: 400, height: 600 }, area: { x: 0, y: 106, width: 400, height: 300 }, bar: true,
-          canvas: '400x300' },
+        { viewport: { width: 1920, height: 1080 }, beside: { x: 0, y: 0, width: 1440, height: 1080 } },
+        { viewport: { width: 1000, height: 510 }, beside: { x: 0, y: 0, width: 680, height: 510 } },
+        { viewport: { width: 1400, height: 1000 } },
+        { viewport: { width: 700, height: 600 } },
+        { viewport: { width: 700, height: 500 } },
+        { viewport: { width: 400, height: 600 } },
     ];
-    for (const { viewport, area, bar, canvas } of cases) {
+    for (const { viewport, beside } of cases) {
         await withPage({ viewport }, async (page) => {
             const shown = await pictureArea(page);
-            assert.deepEqual({ x: shown.x, y: shown.y, width: shown.width, height: shown.height }, area,
-                `a page of ${viewport.width}x${viewport.height}`);
-            if (bar) {
-                assert.equal(shown.barTop, area.y + area.height, 'the clue bar is not below the picture');
-                assert.ok(shown.barBottom <= viewport.height, 'the clue bar goes beyond the page');
+            const where = `a page of ${viewport.width}x${viewport.height}`;
+            const area = { x: shown.x, y: shown.y, width: shown.width, height: shown.height };
+            if (beside) {
+                assert.deepEqual(area, beside, where);
+                assert.equal(shown.barLeft, beside.x + beside.width, `${where}: the clue bar is not beside the picture`);
+            } else {
+                // The height the bar leaves, or, where keeping the pad's room
+                // as well costs the picture less than a tenth, at least nine
+                // tenths of it (the "Keys" toggle then moves nothing).
+                const height = Math.min(viewport.height - shown.barHeight, (viewport.width * 3) / 4);
+                assert.ok(area.height <= height + 1 && area.height >= 0.9 * height - 1,
+                    `${where}: the picture is ${area.height} tall, not ${height} or nearly`);
+                assert.ok(Math.abs(area.x - (viewport.width - area.width) / 2) <= 1, `${where}: the picture is not centred`);
+                // (As near 4:3 as whole device pixels come: up to one pixel
+                // shorter than the room above the bar.)
+                assert.ok(Math.abs(shown.barTop - (area.y + area.height)) <= 1, `${where}: the clue bar is not below the picture`);
             }
+            assert.ok(shown.barBottom <= viewport.height, `${where}: the clue bar goes beyond the page`);
             assert.equal(shown.rendering, 'pixelated');
-            assert.equal(shown.canvas, canvas, 'the canvas holds the screen or the picture in device pixels');
+            const whole = area.width % 640 === 0 && area.height === (area.width * 3) / 4;
+            assert.equal(shown.canvas, whole ? '640x480' : `${area.width}x${area.height}`,
+                `${where}: the canvas holds the screen at a whole multiple, else the picture in device pixels`);
             assert.equal(shown.background, 'rgb(0, 0, 0)');
             assert.equal(await page.title(), 'QUORBELLA Crossword - Puzzle #11');
         });

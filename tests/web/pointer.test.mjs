@@ -1,8 +1,9 @@
-// Clicks on the page: a click on a square of the picture moves the cursor
-// there, a click on a black square, a line, the panels or beside the
-// picture does nothing, at four page sizes (a whole scale with bars left and
-// right, a scale below one with bars above and below, and with the key pad
-// scales between whole multiples, at device pixel ratios 1 and 2). The canvas shows the headless
+// Clicks on the page: a click on the title is a key that starts the game, a
+// click on a square of the picture moves the cursor there, a click on a
+// black square, a line, the panels or beside the picture does nothing, at
+// four page sizes (a whole scale with bars left and right, a scale below
+// one with bars above and below, and with the key pad scales between whole
+// multiples, at device pixel ratios 1 and 2). The canvas shows the headless
 // runner's screens for the same clicks as CLICK:x,y.
 
 import assert from 'node:assert/strict';
@@ -34,7 +35,9 @@ for (const size of sizes) {
     const name = `${size.width}x${size.height}${size.ratio ? ` at ${size.ratio}x` : ''}`;
     test(`clicks at ${name} move the cursor as the runner's CLICK does`, async () => {
         const taken = steps.filter((step) => !step.beside);
-        const script = ['CLICK:320,240', 'ENTER',
+        // The click on the title is any key (the runner's ENTER); the Enter
+        // after it, on the board, does nothing.
+        const script = ['ENTER', 'ENTER',
             ...taken.map((step) => (step.click ? `CLICK:${step.click[0]},${step.click[1]}` : step.runner)),
             // Only so that the screen after the last step is a screen before a key.
             'ESC'];
@@ -48,11 +51,10 @@ for (const size of sizes) {
             const { page } = browser;
             await page.setViewportSize({ width: size.width, height: size.height });
             await untilScreen(page, `pointer-${size.width}-${size.ratio || 1}-title`, run.screens[0]);
-            // A click on the title reaches the game (which passes over it),
-            // then Enter starts the game.
             const title = await pagePointOf(page, 320, 240);
             await page.mouse.click(title.x, title.y);
-            await page.waitForFunction(() => window.xword.keysTaken === 1, null, { timeout: 20000 });
+            await untilWaitingAfter(page, 1);
+            await expectScreen(page, `pointer-${size.width}-${size.ratio || 1}-clicked-title`, run.screens[1]);
             await page.keyboard.press('Enter');
             await untilWaitingAfter(page, 2);
             await expectScreen(page, `pointer-${size.width}-${size.ratio || 1}-board`, run.screens[2]);

@@ -195,7 +195,9 @@ test('between whole multiples every grid line weighs the same, at device pixel r
 test('at a whole multiple each screen pixel is a square of device pixels', async () => {
     const run = runnerScreens('ENTER ESC');
     const board = readPng(run.screens[1]);
-    for (const [ratio, width, height] of [[1, 1920, 1080], [2, 700, 600]]) {
+    // (Pages where the largest picture beside a column of clue lines is
+    // exactly 1280x960 device pixels.)
+    for (const [ratio, width, height] of [[1, 1600, 960], [2, 960, 480]]) {
         const { canvas, shot } = await boardOnPage({ viewport: { width, height }, deviceScaleFactor: ratio }, run);
         assert.deepEqual([canvas.width, canvas.height], [640, 480], 'the canvas holds the screen itself');
         assert.deepEqual([shot.width, shot.height], [1280, 960], `at ${ratio}x`);

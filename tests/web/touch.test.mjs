@@ -6,7 +6,8 @@
 // runner's for the same keys, pixel for pixel; after every step the clue
 // lines under the picture say what the runner's clue boxes show, read from
 // its character cells, and the spoken line what the game's narration said
-// in the runner for the same keys.
+// in the runner for the same keys. And on every screen that waits for any
+// key, a tap (or a click) on the picture is that key.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -115,9 +116,12 @@ for (const shape of shapes) {
             await untilScreen(page, `${shape.name}-title`, first.screens[0]);
             if (!touch) {
                 assert.equal(await page.locator('#pad').isVisible(), false, 'the pad shows without a touch screen');
+                const before = await page.locator('#screen').boundingBox();
                 await press(page, false, '#keys-toggle');
-                // With a mouse the picture keeps a whole scale beside the pad.
-                assert.equal((await page.locator('#screen').boundingBox()).width, 640);
+                // The pad goes under the clue lines in the column beside the
+                // picture (1280 - 320 wide), which stays as it was.
+                assert.deepEqual(await page.locator('#screen').boundingBox(), before);
+                assert.equal(before.width, 1280 - 320);
             }
             assert.equal(await page.locator('#pad').isVisible(), true, 'no key pad');
             assert.equal((await pageWords(page)).spoken, first.words[0]);
@@ -139,4 +143,55 @@ for (const shape of shapes) {
             await session.close();
         }
     });
+}
+
+// On every screen that waits for any key a tap or a click on the picture is
+// that key (the runner's ENTER): the title, the solution, "Save Failed" (a
+// store whose writes fail, as the runner's failing saves), the closing
+// screen and the credits, after which the game starts again.
+const anyKeyRun = 'ENTER BACKSLASH ENTER a ESC Y ENTER ESC N ENTER';
+// Where each press falls: the picture's pixel, or the key pressed.
+const anyKeySteps = [
+    { press: [320, 240] }, { key: 'Backslash' }, { press: [500, 200] }, { key: 'a' }, { key: 'Escape' }, { key: 'y' },
+    { press: [320, 120] }, { key: 'Escape' }, { key: 'n' }, { press: [100, 400] },
+];
+
+// Runs in the page before its own scripts: the store refuses every write.
+function failingWrites() {
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (names, mode) {
+        if (mode === 'readwrite' && window.xword && window.xword.keysTaken > 0)
+            throw new DOMException('The store is gone.', 'InvalidStateError');
+        return transaction.call(this, names, mode);
+    };
+}
+
+for (const shape of [shapes[0], shapes[3]]) {
+    test(`a ${shape.options.hasTouch ? 'tap' : 'click'} on the picture is the key each screen waits for: ${shape.name}`,
+        async () => {
+            const run = runnerScreens(anyKeyRun, undefined, ['--failing-saves']);
+            const names = anyKeyRun.split(' ');
+            assert.equal(run.screens.length, names.length, 'the runner took every key');
+            const touch = Boolean(shape.options.hasTouch);
+            const session = await openContext(shape.options, undefined, failingWrites);
+            try {
+                const { page } = session;
+                await untilScreen(page, `anykey-${shape.name}-title`, run.screens[0]);
+                for (const [i, step] of anyKeySteps.entries()) {
+                    if (step.press)
+                        await pressAt(page, touch, await pagePointOf(page, ...step.press));
+                    else
+                        await page.keyboard.press(step.key);
+                    await untilWaitingAfter(page, i + 1);
+                    const tag = `anykey-${shape.name}-${String(i + 2).padStart(2, '0')}-after-${names[i]}`;
+                    await expectScreen(page, tag, run.screens[i + 1] ?? run.final);
+                }
+                // The credits, and a press on them: the title again.
+                await pressAt(page, touch, await pagePointOf(page, 320, 200));
+                await untilScreen(page, `anykey-${shape.name}-restart`, run.screens[0]);
+                assert.deepEqual(session.errors, [], 'errors on the page');
+            } finally {
+                await session.close();
+            }
+        });
 }

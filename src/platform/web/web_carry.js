@@ -89,16 +89,21 @@ var xwordCarry = (function () {
   var chooser = document.getElementById('save-file');
   var opener = document.getElementById('save-open');
   var saver = document.getElementById('save-download');
-  // Once pressed, a button gives the keyboard back to the game.
+  // Once pressed, a button gives the keyboard back to the game area.
+  var play = document.getElementById('play');
+  var backToTheGame = function () {
+    if (play)
+      play.focus({ preventScroll: true });
+  };
   if (saver) {
     saver.addEventListener('click', function () {
-      saver.blur();
+      backToTheGame();
       download();
     });
   }
   if (chooser && opener) {
     opener.addEventListener('click', function () {
-      opener.blur();
+      backToTheGame();
       chooser.value = '';
       chooser.click();
     });

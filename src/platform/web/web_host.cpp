@@ -86,6 +86,14 @@ EM_JS(void, xwordNoteHostInput, (const char* code, int character, int shift), {
 
 int gKeysTaken = 0;
 
+// The screens that wait for any key: on them a press on the picture is that
+// key (Enter, which every one of them takes as any key and play ignores).
+bool waitsForAnyKey(screen::Scene scene)
+{
+    using enum screen::Scene;
+    return scene == Title || scene == Solution || scene == SaveFailed || scene == Closing || scene == Credits;
+}
+
 // The names of the host inputs, as the page's tests read them.
 const char* hostInputName(screen::HostInputCode code)
 {
@@ -130,8 +138,10 @@ void WebHost::present(const screen::Frame& frame)
     if (kept == KeptFrame::Kept::Nothing)
         return;
     drawFrame(frame, kept == KeptFrame::Kept::Whole || xwordTakePictureResized() != 0);
-    if (frame.shown)
+    if (frame.shown) {
+        shownScene_ = frame.shown->scene();
         tellShown(*frame.shown);
+    }
 }
 
 // The page's text follows the picture: it is told when what the frame shows
@@ -207,6 +217,11 @@ std::optional<screen::HostInput> WebHost::takeInput()
                 point[0], point[1], boxSize[0], boxSize[1], frame_.widthPx(), frame_.heightPx());
             if (!pixel)
                 continue;
+            if (shownScene_ && waitsForAnyKey(*shownScene_)) {
+                xwordNoteHostInput("Enter", 0, 0);
+                xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
+                return screen::HostInput{.code = screen::HostInputCode::Enter};
+            }
             xwordNoteHostInput("PointerPress", 0, 0);
             xwordPublish(++gKeysTaken, 0, ended_ ? 1 : 0);
             return screen::HostInput{.code = screen::HostInputCode::PointerPress, .xPx = pixel->x, .yPx = pixel->y};

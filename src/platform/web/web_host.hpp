@@ -68,6 +68,9 @@ private:
     // True on the last screen, kept until a key: the page's tests see the
     // program ended while the host waits there.
     bool ended_ = false;
+    // The screen on the canvas, as the game last told it; a press on the
+    // picture of a screen that waits for any key is that key.
+    std::optional<screen::Scene> shownScene_;
     // What the page was told the picture shows, as JSON.
     std::string toldShown_;
     // The game in words, told each frame that shows something new.

@@ -11,11 +11,17 @@
 // at a time (web_tabs.js), the game's folder read from the browser's store
 // (web_store.js).
 //
+// The game area (#play, an application region) holds the focus and takes
+// the game's keys; Tab and Shift+Tab are never the game's (it has no use
+// for Tab in play), so they move the focus between the game area and the
+// page's buttons, whose keys are their own.
+//
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
 // many frames it drew and when it drew the first (ms from the navigation's
-// start), which host keys it took, what the game last said it shows, and
-// the states of the store (web_store.js) and of the tab (web_tabs.js).
+// start), the last host keys it took (a few, not all: the page keeps no
+// record that grows with play), what the game last said it shows, and the
+// states of the store (web_store.js) and of the tab (web_tabs.js).
 
 var xwordPage = (function () {
   'use strict';
@@ -25,6 +31,9 @@ var xwordPage = (function () {
     words: null, store: 'opening', tab: '',
   };
   window.xword = status;
+
+  // How many of the last host inputs window.xword.hostInputs keeps.
+  var hostInputsKept = 64;
 
   var queue = [];
   var wakeUp = null;
@@ -54,13 +63,17 @@ var xwordPage = (function () {
     return event.ctrlKey || event.altKey;
   }
 
+  var play = document.getElementById('play');
+
+  // A key is the game's in the game area, or with the focus on no element
+  // of the page; a key on a button of the page is the button's.
+  function inGameArea(target) {
+    return target === document || target === document.body || target === document.documentElement ||
+      (target instanceof Node && play.contains(target));
+  }
+
   function gameTakes(event) {
-    // A key on a button of the page's notices is the button's; so are the
-    // keys that press or leave a button that carries the saved game.
-    if (elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
-      return false;
-    if (event.target instanceof Element && event.target.closest('#carry') &&
-        (event.key === 'Enter' || event.key === ' ' || event.key === 'Tab'))
+    if (elsewhere || event.key === 'Tab' || !inGameArea(event.target))
       return false;
     return !staysWithTheBrowser(event) &&
       (keypadCodes.has(event.code) || namedKeys.has(event.key) || Array.from(event.key).length === 1);
@@ -94,10 +107,26 @@ var xwordPage = (function () {
     var code = ctrlAltCode;
     ctrlAltCode = null;
     if (code === null || event.code !== code || Array.from(event.key).length !== 1 || typesItsOwnKey(event) ||
-        elsewhere || (event.target instanceof Element && event.target.closest('#notices')))
+        elsewhere || !inGameArea(event.target))
       return;
     event.preventDefault();
     queued({ key: event.key, code: event.code, modifiers: (event.shiftKey ? 1 : 0) | 2 | 4 | 32 });
+  });
+
+  // The game area's focus ring, shown when Tab brings the focus there and
+  // until the game takes a key.
+  var byTab = false;
+  document.addEventListener('keydown', function (event) {
+    byTab = event.key === 'Tab';
+  }, true);
+  document.addEventListener('pointerdown', function () {
+    byTab = false;
+  }, true);
+  play.addEventListener('focus', function () {
+    play.classList.toggle('ring', byTab);
+  });
+  play.addEventListener('blur', function () {
+    play.classList.remove('ring');
   });
 
   document.addEventListener('keydown', function (event) {
@@ -113,6 +142,7 @@ var xwordPage = (function () {
       return;
     // The game takes the key: it neither scrolls the page nor moves the focus.
     event.preventDefault();
+    play.classList.remove('ring');
     queued({
       key: event.key,
       code: event.code,
@@ -128,6 +158,13 @@ var xwordPage = (function () {
     var width = Number(screen.dataset.deviceWidth), height = Number(screen.dataset.deviceHeight);
     return width > 0 && height > 0 ? { width: width, height: height } : { width: 640, height: 480 };
   }
+
+  // A press beside the page's controls leaves the focus where it was (in
+  // the game area, most of the time) and starts no selection.
+  document.addEventListener('mousedown', function (event) {
+    if (!(event.target instanceof Element && event.target.closest('button, a, input, select, textarea, [tabindex]')))
+      event.preventDefault();
+  });
 
   // Presses anywhere on the page, in the same queue as the keys so that
   // their order is kept; the game decides what lies under them. The canvas's
@@ -330,6 +367,8 @@ var xwordPage = (function () {
     },
 
     noteHostInput: function (code, character, shift) {
+      if (status.hostInputs.length === hostInputsKept)
+        status.hostInputs.shift();
       status.hostInputs.push({ code: code, character: character, shift: shift });
     },
 
@@ -373,6 +412,9 @@ Module['preRun'].push(function () {
     },
   });
 });
+// The game area holds the focus from the start, so that a screen reader
+// passes the keys to the game at once.
+document.getElementById('play').focus({ preventScroll: true });
 Module['onRuntimeInitialized'] = function () {
   window.xword.ready = true;
 };
