@@ -28,6 +28,10 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_CXX_COMPILER=g++ -DXWORD_WERROR=ON -DX
     -DXWORD_BENCHMARKS=OFF "${once[@]}"
 cmake --build build/asan -j "$jobs"
 
-ctest --test-dir build/gcc --output-on-failure -j "$jobs"
-ctest --test-dir build/clang --output-on-failure -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs"
+# Many tests spend most of their time waiting (the title's blink, the
+# store's time-outs, a browser's start), so on a machine of few cores at
+# least four run at a time.
+test_jobs=$(( jobs < 4 ? 4 : jobs ))
+ctest --test-dir build/gcc --output-on-failure -j "$test_jobs"
+ctest --test-dir build/clang --output-on-failure -j "$test_jobs"
+ctest --test-dir build/asan --output-on-failure -j "$test_jobs"
