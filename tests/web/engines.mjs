@@ -58,8 +58,8 @@ function findWebKit() {
     return { driver, browser };
 }
 
-// WebDriver's values of the keys with a name (the WebDriver specification's
-// key table); any other key is the one character it types.
+// WebDriver's values of the keys with a name (the protocol's own key
+// table); any other key is the one character it types.
 const webDriverKeys = {
     Enter: '\uE006', Escape: '\uE00C', Backspace: '\uE003', Tab: '\uE004', Space: ' ', Shift: '\uE008',
     Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D', ArrowLeft: '\uE012', ArrowUp: '\uE013',

@@ -226,6 +226,57 @@ bool sameLetters(const screen::ShownClue& a, const screen::ShownClue& b)
     return a.clueNumber == b.clueNumber && a.filled() == b.filled() && a.currentSquare == b.currentSquare;
 }
 
+// The picture's label: the screen, and on the board the cell, at a prompt
+// its question.
+std::string labelOf(const ShownValues& now, const std::vector<std::string>& lines)
+{
+    std::string label(sceneLabel(now.scene));
+    if (now.scene == Scene::Board)
+        label += ", row " + std::to_string(now.cell.row) + ", column " + std::to_string(now.cell.column);
+    else if (!lines.empty() &&
+             (now.scene == Scene::ContinuePrompt || now.scene == Scene::SavePrompt || now.scene == Scene::SaveFailed))
+        label += ": " + readable(lines.front());
+    return label;
+}
+
+// What a new screen says: the answer that led to it, then the screen in
+// full; the board its keys when play begins, the cell and its words.
+std::string saidOfANewScreen(const Told& told, const std::optional<ShownValues>& before, const ShownValues& now)
+{
+    std::string said;
+    if (before)
+        appendSentence(said, answerSaid(before->scene, now.scene, now.answer));
+    if (now.scene == Scene::Board) {
+        if (!before || before->scene == Scene::Title || before->scene == Scene::ContinuePrompt)
+            appendSentence(said, told.keys);
+        appendSentence(said, cellLine(now));
+        appendSentence(said, wordsOfCell(now, nullptr));
+        return said;
+    }
+    if (now.scene == Scene::Solution)
+        appendSentence(said, "The solution, row by row:");
+    for (const std::string& paragraph : told.screenText)
+        appendSentence(said, paragraph);
+    if (now.scene == Scene::Credits)
+        appendSentence(said, "Press any key.");
+    return said;
+}
+
+// What the board says after a key: a move, or a letter typed or erased in
+// the same cell.
+std::string saidOnTheBoard(const ShownValues& before, const ShownValues& now)
+{
+    std::string said;
+    if (before.cell.cell != now.cell.cell) {
+        appendSentence(said, cellLine(now));
+        appendSentence(said, wordsOfCell(now, &before));
+    } else if (!sameLetters(before.across, now.across) || !sameLetters(before.down, now.down)) {
+        const char letter = currentLetter(now);
+        appendSentence(said, letter == ' ' ? std::string("Blank.") : std::string(1, letter) + ".");
+    }
+    return said;
+}
+
 }  // namespace
 
 std::string readable(std::string_view line)
@@ -257,12 +308,7 @@ Told Narration::tell(const screen::ShownGame& shown)
     const std::vector<std::string> lines = shown.shownLines();
 
     Told told;
-    told.label = std::string(sceneLabel(now.scene));
-    if (now.scene == Scene::Board)
-        told.label += ", row " + std::to_string(now.cell.row) + ", column " + std::to_string(now.cell.column);
-    else if (!lines.empty() && (now.scene == Scene::ContinuePrompt || now.scene == Scene::SavePrompt ||
-                                now.scene == Scene::SaveFailed))
-        told.label += ": " + readable(lines.front());
+    told.label = labelOf(now, lines);
     // The key help is under the grid on every screen of the board.
     told.keys = keysLine(shown.keyHelpLines());
     if (!told.keys.empty()) {
@@ -273,36 +319,10 @@ Told Narration::tell(const screen::ShownGame& shown)
     for (const std::string& line : lines)
         told.screenText.push_back(sentence(readable(line)));
 
-    // A new screen: said in full.
-    if (!before || before->scene != now.scene) {
-        if (before)
-            appendSentence(told.said, answerSaid(before->scene, now.scene, now.answer));
-        if (now.scene == Scene::Board) {
-            if (!before || before->scene == Scene::Title || before->scene == Scene::ContinuePrompt)
-                appendSentence(told.said, told.keys);
-            appendSentence(told.said, cellLine(now));
-            appendSentence(told.said, wordsOfCell(now, nullptr));
-            return told;
-        }
-        if (now.scene == Scene::Solution)
-            appendSentence(told.said, "The solution, row by row:");
-        for (const std::string& paragraph : told.screenText)
-            appendSentence(told.said, paragraph);
-        if (now.scene == Scene::Credits)
-            appendSentence(told.said, "Press any key.");
-        return told;
-    }
-    if (now.scene != Scene::Board)
-        return told;
-
-    // On the board: a move, or a letter typed or erased in the same cell.
-    if (before->cell.cell != now.cell.cell) {
-        appendSentence(told.said, cellLine(now));
-        appendSentence(told.said, wordsOfCell(now, &*before));
-    } else if (!sameLetters(before->across, now.across) || !sameLetters(before->down, now.down)) {
-        const char letter = currentLetter(now);
-        appendSentence(told.said, letter == ' ' ? std::string("Blank.") : std::string(1, letter) + ".");
-    }
+    if (!before || before->scene != now.scene)
+        told.said = saidOfANewScreen(told, before, now);
+    else if (now.scene == Scene::Board)
+        told.said = saidOnTheBoard(*before, now);
     return told;
 }
 

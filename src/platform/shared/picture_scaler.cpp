@@ -144,76 +144,154 @@ struct MixedFormat {
     int redShift, redLoss, greenShift, greenLoss, blueShift, blueLoss;
 };
 
-// The frame rows an output row mixes, each mixed across already: for each
-// output column the colour index where all the frame pixels it covers in
-// that row have the same one, else kMixedColumn and its three channels
-// weighted by its column's taps. A column of one colour has the channels of
-// that colour weighted by the frame's width, `plainSums`.
+// In a frame row mixed across (MixedRows), an output column that is no
+// single colour. A column of one colour has the channels of that colour
+// weighted by the frame's width, `PlainSums`.
 constexpr std::uint8_t kMixedColumn = 0xFF;
-struct MixedRows {
-    const std::uint32_t* const* rows;
-    const std::uint8_t* const* plain;
-    const std::uint32_t* weights;
-    std::size_t count;
-};
 using PlainSums = std::array<std::array<std::uint32_t, 3>, 16>;
 
-// One output row of `width` pixels from the rows it mixes: each channel the
-// rounded mean of theirs. A pixel whose rows show one colour in its column
-// is that colour, as its mean would be.
-template <int kBytesPerPixel>
-void mixDown(const MixedRows& mixed, int width, const MixedFormat& format,
-             const std::array<std::uint32_t, 16>& plainColours, const PlainSums& plainSums, const MeanDivisor& mean,
-             std::uint8_t* out)
+// The channels of output column x in mixed row r, mixed across.
+inline const std::uint32_t* columnSums(const MixedRows& mixed, const PlainSums& plainSums, std::size_t r, int x)
 {
-    // The channels of output column x in row r, mixed across.
-    const auto sums = [&](std::size_t r, int x) {
-        const std::uint8_t colour = mixed.plain[r][x];
-        return colour == kMixedColumn ? mixed.rows[r] + 3 * static_cast<std::size_t>(x) : plainSums[colour].data();
-    };
+    const std::uint8_t colour = mixed.plain[r][x];
+    return colour == kMixedColumn ? mixed.rows[r] + 3 * static_cast<std::size_t>(x) : plainSums[colour].data();
+}
+
+// The 16 colours as pixels of the output's format, and their channels
+// weighted by the frame's width (a column of one colour, mixed across).
+struct PlainColours {
+    std::array<std::uint32_t, 16> pixels{};
+    PlainSums sums{};
+};
+
+PlainColours plainColoursOf(const MixedFormat& format, std::uint32_t frameWidth)
+{
+    static constexpr ChannelTable kChannels = channelTable();
+    PlainColours plain;
+    for (std::size_t index = 0; index < plain.pixels.size(); ++index) {
+        plain.pixels[index] = format.pixel(kChannels.red[index], kChannels.green[index], kChannels.blue[index]);
+        plain.sums[index] = {frameWidth * kChannels.red[index], frameWidth * kChannels.green[index],
+                             frameWidth * kChannels.blue[index]};
+    }
+    return plain;
+}
+
+// What every row mixed down needs besides the rows: the output's format,
+// the plain colours in it and the mean's divisor.
+struct MixDown {
+    const MixedFormat& format;
+    const PlainColours& plain;
+    const MeanDivisor& mean;
+};
+
+// An output row from one frame row.
+template <int kBytesPerPixel>
+void mixDownOne(const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
+{
     const std::uint8_t* plain = mixed.plain[0];
-    if (mixed.count == 1) {
-        const std::uint32_t* row = mixed.rows[0];
-        const std::uint32_t weight = mixed.weights[0];
-        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
-            if (plain[x] != kMixedColumn) {
-                storePixel(out, plainColours[plain[x]], kBytesPerPixel);
-                continue;
-            }
-            const std::uint32_t* at = row + 3 * static_cast<std::size_t>(x);
-            storePixel(out, format.pixel(mean.of(weight * at[0]), mean.of(weight * at[1]), mean.of(weight * at[2])),
-                       kBytesPerPixel);
+    const std::uint32_t* row = mixed.rows[0];
+    const std::uint32_t weight = mixed.weights[0];
+    for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+        if (plain[x] != kMixedColumn) {
+            storePixel(out, down.plain.pixels[plain[x]], kBytesPerPixel);
+            continue;
         }
-        return;
+        const std::uint32_t* at = row + 3 * static_cast<std::size_t>(x);
+        storePixel(out,
+                   down.format.pixel(down.mean.of(weight * at[0]), down.mean.of(weight * at[1]),
+                                     down.mean.of(weight * at[2])),
+                   kBytesPerPixel);
     }
-    if (mixed.count == 2) {
-        const std::uint8_t* nextPlain = mixed.plain[1];
-        const std::uint32_t firstWeight = mixed.weights[0];
-        const std::uint32_t secondWeight = mixed.weights[1];
-        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
-            if (plain[x] != kMixedColumn && plain[x] == nextPlain[x]) {
-                storePixel(out, plainColours[plain[x]], kBytesPerPixel);
-                continue;
-            }
-            const std::uint32_t* first = sums(0, x);
-            const std::uint32_t* second = sums(1, x);
-            storePixel(out,
-                       format.pixel(mean.of(firstWeight * first[0] + secondWeight * second[0]),
-                                    mean.of(firstWeight * first[1] + secondWeight * second[1]),
-                                    mean.of(firstWeight * first[2] + secondWeight * second[2])),
-                       kBytesPerPixel);
+}
+
+// An output row from two frame rows.
+template <int kBytesPerPixel>
+void mixDownTwo(const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
+{
+    const std::uint8_t* plain = mixed.plain[0];
+    const std::uint8_t* nextPlain = mixed.plain[1];
+    const std::uint32_t firstWeight = mixed.weights[0];
+    const std::uint32_t secondWeight = mixed.weights[1];
+    for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+        if (plain[x] != kMixedColumn && plain[x] == nextPlain[x]) {
+            storePixel(out, down.plain.pixels[plain[x]], kBytesPerPixel);
+            continue;
         }
-        return;
+        const std::uint32_t* first = columnSums(mixed, down.plain.sums, 0, x);
+        const std::uint32_t* second = columnSums(mixed, down.plain.sums, 1, x);
+        storePixel(out,
+                   down.format.pixel(down.mean.of(firstWeight * first[0] + secondWeight * second[0]),
+                                     down.mean.of(firstWeight * first[1] + secondWeight * second[1]),
+                                     down.mean.of(firstWeight * first[2] + secondWeight * second[2])),
+                   kBytesPerPixel);
     }
+}
+
+// An output row from any number of frame rows.
+template <int kBytesPerPixel>
+void mixDownMany(const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
+{
     for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
         std::array<std::uint32_t, 3> sum{};
         for (std::size_t r = 0; r < mixed.count; ++r) {
-            const std::uint32_t* at = sums(r, x);
+            const std::uint32_t* at = columnSums(mixed, down.plain.sums, r, x);
             for (std::size_t channel = 0; channel < 3; ++channel)
                 sum[channel] += mixed.weights[r] * at[channel];
         }
-        storePixel(out, format.pixel(mean.of(sum[0]), mean.of(sum[1]), mean.of(sum[2])), kBytesPerPixel);
+        storePixel(out, down.format.pixel(down.mean.of(sum[0]), down.mean.of(sum[1]), down.mean.of(sum[2])),
+                   kBytesPerPixel);
     }
+}
+
+// One output row of `width` pixels from the rows it mixes: each channel the
+// rounded mean of theirs. A pixel whose rows show one colour in its column
+// is that colour, as its mean would be. One and two rows, the most common,
+// have loops of their own.
+template <int kBytesPerPixel>
+void mixDown(const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
+{
+    if (mixed.count == 1)
+        mixDownOne<kBytesPerPixel>(mixed, width, down, out);
+    else if (mixed.count == 2)
+        mixDownTwo<kBytesPerPixel>(mixed, width, down, out);
+    else
+        mixDownMany<kBytesPerPixel>(mixed, width, down, out);
+}
+
+// The same, in an output of `bytesPerPixel` bytes a pixel.
+void mixDownAs(int bytesPerPixel, const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
+{
+    switch (bytesPerPixel) {
+    case 4: mixDown<4>(mixed, width, down, out); break;
+    case 3: mixDown<3>(mixed, width, down, out); break;
+    case 2: mixDown<2>(mixed, width, down, out); break;
+    default: mixDown<1>(mixed, width, down, out); break;
+    }
+}
+
+// Frame columns x0..x1-1: those a part's output columns cover.
+struct FrameColumns {
+    int x0 = 0;
+    int x1 = 0;
+};
+
+// Whether frame rows `first` and `second` are the same over the columns.
+bool sameRows(const screen::Frame& frame, FrameColumns columns, int first, int second)
+{
+    const std::uint8_t* pixels = frame.pixels.data() + columns.x0;
+    return first == second || std::memcmp(pixels + static_cast<std::ptrdiff_t>(first) * frame.widthPx,
+                                          pixels + static_cast<std::ptrdiff_t>(second) * frame.widthPx,
+                                          static_cast<std::size_t>(columns.x1 - columns.x0)) == 0;
+}
+
+// The frame row that all of `count` taps' rows are over the columns, or -1
+// where they differ.
+int plainRowOf(const screen::Frame& frame, FrameColumns columns, const ScaleTap* taps, std::size_t count)
+{
+    for (std::size_t r = 1; r < count; ++r)
+        if (!sameRows(frame, columns, taps[0].source, taps[r].source))
+            return -1;
+    return taps[0].source;
 }
 
 }  // namespace
@@ -351,51 +429,13 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
                               int outX0, int outY0, int outX1, int outY1)
 {
     const int width = outX1 - outX0;
-    const auto rowValues = static_cast<std::size_t>(width) * 3;
-    const auto slots = static_cast<std::size_t>(std::max(rowTaps_.widest, 1));
-    mixedRows_.resize(slots * rowValues);
-    plainColumns_.resize(slots * static_cast<std::size_t>(width));
-    mixedRowOf_.assign(slots, -1);
-    tapRows_.resize(slots);
-    tapPlain_.resize(slots);
-    tapWeights_.resize(slots);
-
-    // Frame row `source` mixed across into its slot, three channels an
-    // output column, over the slot of a row no output row needs any more.
-    const auto mixedRow = [&](int source) {
-        const auto slot = static_cast<std::size_t>(source) % slots;
-        std::uint32_t* mixed = mixedRows_.data() + slot * rowValues;
-        std::uint8_t* plain = plainColumns_.data() + slot * static_cast<std::size_t>(width);
-        if (mixedRowOf_[slot] != source) {
-            mixedRowOf_[slot] = source;
-            mixAcross(frame.pixels.data() + static_cast<std::ptrdiff_t>(source) * frame.widthPx, outX0, outX1, mixed,
-                      plain);
-        }
-        return slot;
-    };
-
+    makeMixedRowSlots(width);
     const MixedFormat format(colours);
-    static constexpr ChannelTable kChannels = channelTable();
-    std::array<std::uint32_t, 16> plainColours{};
-    PlainSums plainSums{};
-    const auto frameWidth = static_cast<std::uint32_t>(frame.widthPx);
-    for (std::size_t index = 0; index < plainColours.size(); ++index) {
-        plainColours[index] = format.pixel(kChannels.red[index], kChannels.green[index], kChannels.blue[index]);
-        plainSums[index] = {frameWidth * kChannels.red[index], frameWidth * kChannels.green[index],
-                            frameWidth * kChannels.blue[index]};
-    }
-    // The frame columns the part's output columns cover, and whether two
-    // frame rows are the same over them.
-    const int sourceX0 = columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[static_cast<std::size_t>(outX0)])].source;
-    const int sourceX1 =
-        columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[static_cast<std::size_t>(outX1)]) - 1].source + 1;
-    const auto sameRows = [&](int first, int second) {
-        const std::uint8_t* pixels = frame.pixels.data() + sourceX0;
-        return first == second ||
-               std::memcmp(pixels + static_cast<std::ptrdiff_t>(first) * frame.widthPx,
-                           pixels + static_cast<std::ptrdiff_t>(second) * frame.widthPx,
-                           static_cast<std::size_t>(sourceX1 - sourceX0)) == 0;
-    };
+    const PlainColours plain = plainColoursOf(format, static_cast<std::uint32_t>(frame.widthPx));
+    const MixDown down{format, plain, mean_};
+    const auto columnTap = [&](int outX) { return columnTaps_.start[static_cast<std::size_t>(outX)]; };
+    const FrameColumns columns{columnTaps_.taps[static_cast<std::size_t>(columnTap(outX0))].source,
+                               columnTaps_.taps[static_cast<std::size_t>(columnTap(outX1)) - 1].source + 1};
     const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(output.bytesPerPixel);
 
     // An output row whose frame rows are all the same is that frame row, as
@@ -407,36 +447,56 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
         std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
                             static_cast<std::ptrdiff_t>(area_.xPx + outX0) * output.bytesPerPixel;
         const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
-        auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
+        const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
         const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
-        int plainRow = taps[0].source;
-        for (std::size_t r = 1; r < count && plainRow >= 0; ++r)
-            if (!sameRows(taps[0].source, taps[r].source))
-                plainRow = -1;
-        if (plainRow >= 0 && previousRow >= 0 && sameRows(plainRow, previousRow)) {
+        const int plainRow = plainRowOf(frame, columns, taps, count);
+        if (plainRow >= 0 && previousRow >= 0 && sameRows(frame, columns, plainRow, previousRow)) {
             std::memcpy(out, previous, rowBytes);
             previous = out;
             continue;
         }
         previousRow = plainRow;
         previous = out;
-        if (plainRow >= 0)
-            count = 1;
-        for (std::size_t r = 0; r < count; ++r) {
-            const std::size_t slot = mixedRow(taps[r].source);
-            tapRows_[r] = mixedRows_.data() + slot * rowValues;
-            tapPlain_[r] = plainColumns_.data() + slot * static_cast<std::size_t>(width);
-            tapWeights_[r] = plainRow >= 0 ? static_cast<std::uint32_t>(frame.heightPx)
-                                           : static_cast<std::uint32_t>(taps[r].weight);
-        }
-        const MixedRows rows{tapRows_.data(), tapPlain_.data(), tapWeights_.data(), count};
-        switch (output.bytesPerPixel) {
-        case 4: mixDown<4>(rows, width, format, plainColours, plainSums, mean_, out); break;
-        case 3: mixDown<3>(rows, width, format, plainColours, plainSums, mean_, out); break;
-        case 2: mixDown<2>(rows, width, format, plainColours, plainSums, mean_, out); break;
-        default: mixDown<1>(rows, width, format, plainColours, plainSums, mean_, out); break;
-        }
+        mixDownAs(output.bytesPerPixel, frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow),
+                  width, down, out);
     }
+}
+
+void PictureScaler::makeMixedRowSlots(int width)
+{
+    const auto slots = static_cast<std::size_t>(std::max(rowTaps_.widest, 1));
+    mixedRows_.resize(slots * static_cast<std::size_t>(width) * 3);
+    plainColumns_.resize(slots * static_cast<std::size_t>(width));
+    mixedRowOf_.assign(slots, -1);
+    tapRows_.resize(slots);
+    tapPlain_.resize(slots);
+    tapWeights_.resize(slots);
+}
+
+std::size_t PictureScaler::mixedRow(const screen::Frame& frame, int source, int outX0, int outX1)
+{
+    const auto width = static_cast<std::size_t>(outX1 - outX0);
+    const std::size_t slot = static_cast<std::size_t>(source) % mixedRowOf_.size();
+    if (mixedRowOf_[slot] != source) {
+        mixedRowOf_[slot] = source;
+        mixAcross(frame.pixels.data() + static_cast<std::ptrdiff_t>(source) * frame.widthPx, outX0, outX1,
+                  mixedRows_.data() + slot * width * 3, plainColumns_.data() + slot * width);
+    }
+    return slot;
+}
+
+MixedRows PictureScaler::frameRowsOf(const screen::Frame& frame, int outX0, int outX1, const ScaleTap* taps,
+                                     std::size_t count, int plainRow)
+{
+    const auto width = static_cast<std::size_t>(outX1 - outX0);
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::size_t slot = mixedRow(frame, taps[r].source, outX0, outX1);
+        tapRows_[r] = mixedRows_.data() + slot * width * 3;
+        tapPlain_[r] = plainColumns_.data() + slot * width;
+        tapWeights_[r] =
+            plainRow >= 0 ? static_cast<std::uint32_t>(frame.heightPx) : static_cast<std::uint32_t>(taps[r].weight);
+    }
+    return MixedRows{tapRows_.data(), tapPlain_.data(), tapWeights_.data(), count};
 }
 
 // The frame row's pixels mixed across into output columns x0..x1-1 of the

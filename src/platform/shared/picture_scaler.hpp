@@ -38,6 +38,7 @@
 //   when either size changes, and the rows of the part being drawn.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -112,6 +113,18 @@ private:
     int shift_ = 0;
 };
 
+// The scaler's own, while it mixes an output row: the frame rows it mixes,
+// each mixed across already: for each output column the colour index where
+// all the frame pixels it covers in that row have the same one, else
+// kMixedColumn (0xFF) and its three channels weighted by its column's taps;
+// and each row's weight.
+struct MixedRows {
+    const std::uint32_t* const* rows;
+    const std::uint8_t* const* plain;
+    const std::uint32_t* weights;
+    std::size_t count;
+};
+
 class PictureScaler {
 public:
     // Draws all of the frame, and the black around it, into the whole output.
@@ -135,6 +148,16 @@ private:
     // mixed, each output pixel from all the frame pixels it covers.
     void drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output, int outX0,
                    int outY0, int outX1, int outY1);
+    // Slots for the frame rows a part `width` output columns wide mixes at
+    // once, none of them mixed yet.
+    void makeMixedRowSlots(int width);
+    // The slot of frame row `source`, mixed across into output columns
+    // outX0..outX1-1, over the slot of a row no output row needs any more.
+    std::size_t mixedRow(const screen::Frame& frame, int source, int outX0, int outX1);
+    // The frame rows of `count` row taps, mixed across, with their weights
+    // (the whole frame's height for `plainRow`, a row standing for them all).
+    MixedRows frameRowsOf(const screen::Frame& frame, int outX0, int outX1, const ScaleTap* taps, std::size_t count,
+                          int plainRow);
     // One frame row mixed across into output columns x0..x1-1 of the area,
     // three channels a column.
     void mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed, std::uint8_t* plain) const;
