@@ -354,16 +354,19 @@ const contentTypes = {
 };
 
 // A static server of a folder on a free loopback port, as any web host
-// serves the page's folder.
-export async function serveFolder(root) {
+// serves the page's folder: with `headers` on every answer, and 404 for the
+// files named in `missing`.
+export async function serveFolder(root, { headers = {}, missing = [] } = {}) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
-        if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404).end();
+        if (!file.startsWith(root + path.sep) || missing.includes(path.basename(file)) || !fs.existsSync(file) ||
+            !fs.statSync(file).isFile()) {
+            response.writeHead(404, headers).end();
             return;
         }
-        response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream' });
+        response.writeHead(200,
+            { ...headers, 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream' });
         response.end(fs.readFileSync(file));
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

@@ -2,42 +2,25 @@
 // careful host serves it: only the page's own scripts, styles and WASM,
 // nothing inline. The page plays, its worker registers, no directive is
 // violated, and a page with its WASM or its script missing still says what
-// went wrong. The page is served by a small server of the test's own, which
-// adds the header and leaves out the files a case names.
+// went wrong. The page is served by the tests' own server, with the header,
+// leaving out the files a case names.
 
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { test } from 'node:test';
-import { expectScreen, openPage, runnerScreens, stepTimeoutMs, untilScreen, untilWaitingAfter, webDir } from './harness.mjs';
+import {
+    expectScreen, openPage, runnerScreens, serveFolder, stepTimeoutMs, untilScreen, untilWaitingAfter, webDir,
+} from './harness.mjs';
 
 const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; " +
     "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-const types = {
-    '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-    '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-};
-
 // Serves the built page's folder on a free loopback port with the policy,
 // answering 404 for the files in `missing`.
 async function servePolicy(missing = []) {
-    const dir = path.join(webDir, 'page');
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-        const file = path.join(dir, path.basename(name));
-        const headers = { 'Content-Security-Policy': policy, 'Cache-Control': 'no-store' };
-        if (missing.includes(path.basename(name)) || path.basename(name) !== name || !fs.existsSync(file)) {
-            response.writeHead(404, { ...headers, 'Content-Type': 'text/plain' });
-            response.end('Not found');
-            return;
-        }
-        response.writeHead(200, { ...headers, 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-        response.end(fs.readFileSync(file));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    return { url: `http://127.0.0.1:${server.address().port}/index.html`, close: () => server.close() };
+    const server = await serveFolder(path.join(webDir, 'page'),
+        { headers: { 'Content-Security-Policy': policy, 'Cache-Control': 'no-store' }, missing });
+    return { url: `${server.url}/index.html`, close: server.close };
 }
 
 // Runs in the page before its own scripts: notes every violation of the policy.

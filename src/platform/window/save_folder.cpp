@@ -9,13 +9,13 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "flow/save_record.hpp"
+
 namespace xword::platform {
 
-namespace {
+using flow::kSaveFileName;
 
-// The game's save file, whose temporary files are cleared (the game's own
-// floor, which names it, stands above this library).
-constexpr std::string_view kSaveFileName = "xword11.sav";
+namespace {
 
 // The folder cannot be used: the game plays, and its saves fail.
 SaveFolder unusable(std::filesystem::path path, const std::filesystem::path& named, int error)
