@@ -7,7 +7,9 @@
 //     (CDP Performance.getMetrics TaskDuration over a few seconds)
 //   - the sizes of the WASM and the JS, plain and gzipped, and what the
 //     service worker and the manifest add
-//   - the cost of one key in the page against the native headless runner's
+//   - the cost of one key in the page (its own work, until the browser's
+//     next task, and the main thread's time at a player's pace) against the
+//     native headless runner's
 //   - in Firefox and WebKit (WebKitGTK's MiniBrowser on a private virtual X
 //     server): the first frame after navigation, and the CPU of the page's
 //     content process and of the whole browser while idle on the title and
@@ -15,13 +17,14 @@
 //   - the picture drawn whole (scaled by the game between whole multiples,
 //     the frame itself at a whole multiple) and a key, on the board, at a
 //     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
-//     device pixels) and at 3x (2000x1600 at 1x: 1920x1440), at 1x and with
-//     the CPU throttled 4x
-//   - with the CPU throttled 4x, the page's drawing of a frame that changes
-//     the whole picture (the board after the title, the closing screen, the
-//     credits, the title again), with the picture at a fractional scale
-//     (1366x768: 1024x768, 1.6x) and at 3x (1280x720 at 2 device pixels a
-//     CSS pixel: 1920x1440)
+//     device pixels) and at 3x (1280x720 at 2 device pixels a CSS pixel:
+//     1920x1440), at 1x and with the CPU throttled 4x
+//   - with the CPU throttled 4x, the page's putting into the canvas of a
+//     frame that changes the whole picture (the board after the title, the
+//     closing screen, the credits, the title again), with the picture at a
+//     fractional scale (1366x768: 1024x768, 1.6x) and at 3x (1280x720 at 2
+//     device pixels a CSS pixel: 1920x1440); the game's scaling of it is
+//     in the picture drawn whole, above
 //
 // Run (after tools/build-web.sh, the headless runner built, and `npm ci` in tests/web):
 //   node bench/web_bench.mjs [BUILD_GCC_DIR] [--engines-only]
@@ -167,7 +170,7 @@ async function wholeFrameFigures(url) {
             ['3x', { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 }],
         ]) {
             const cost = await wholeFrameCost(browser, url, options, 5);
-            row(`CPU 4x slower: a whole frame drawn at ${name} (${cost.picture}; median, max of ${cost.count})`,
+            row(`CPU 4x slower: a whole frame put into the canvas at ${name} (${cost.picture}; median, max of ${cost.count})`,
                 `${cost.median.toFixed(2)} ms, ${cost.most.toFixed(2)} ms`, '< 2 ms');
         }
     } finally {
@@ -224,7 +227,14 @@ async function busyShare(page, seconds) {
 }
 
 // Milliseconds per key in the page, from the key's dispatch on the document
-// until the game has taken it and waits again, measured on the page.
+// until the game has taken it and waits again, measured on the page: the
+// mean over `count` keys of
+//   - its own work: the key's event and what the game does with it, which
+//     all runs in the task of the event (the game resumes in its promise's
+//     continuation), timed without leaving that task;
+//   - until the browser's next task can run: its own work and what the
+//     browser does at the end of the task (a low-latency canvas is presented
+//     there, copied whole).
 async function pageKeyCost(page, count) {
     return page.evaluate(async (n) => {
         const hop = () => new Promise((resolve) => {
@@ -232,16 +242,59 @@ async function pageKeyCost(page, count) {
             channel.port1.onmessage = resolve;
             channel.port2.postMessage(0);
         });
+        const press = (i) => document.dispatchEvent(new KeyboardEvent('keydown',
+            { key: i % 2 ? 'ArrowLeft' : 'ArrowRight', code: i % 2 ? 'ArrowLeft' : 'ArrowRight', bubbles: true,
+                cancelable: true }));
+        let ownMs = 0;
+        for (let i = 0; i < n; ++i) {
+            const target = window.xword.keysTaken + 1;
+            const start = performance.now();
+            press(i);
+            let turns = 0;
+            while (!(window.xword.keysTaken === target && window.xword.waiting)) {
+                if (++turns > 100000)
+                    throw new Error('the game did not take the key in the task of its event');
+                await Promise.resolve();
+            }
+            ownMs += performance.now() - start;
+            await hop();
+        }
         const start = performance.now();
         for (let i = 0; i < n; ++i) {
             const target = window.xword.keysTaken + 1;
-            document.dispatchEvent(new KeyboardEvent('keydown',
-                { key: 'ArrowRight', code: 'ArrowRight', bubbles: true, cancelable: true }));
+            press(i);
             while (!(window.xword.keysTaken === target && window.xword.waiting))
                 await hop();
         }
-        return (performance.now() - start) / n;
+        return { own: ownMs / n, task: (performance.now() - start) / n };
     }, count);
+}
+
+// The main thread's time per key at a player's pace (a key every 50 ms),
+// all of it: the key's own work and the page's and canvas's drawing of it.
+async function pacedKeyCost(page, count) {
+    await sleep(1000);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const taskDuration = async () =>
+        (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const idleStart = await taskDuration();
+    await sleep(2000);
+    const idlePerMs = ((await taskDuration()) - idleStart) / 2000;
+    const before = await taskDuration();
+    const start = performance.now();
+    await page.evaluate(async (n) => {
+        for (let i = 0; i < n; ++i) {
+            document.dispatchEvent(new KeyboardEvent('keydown',
+                { key: i % 2 ? 'ArrowLeft' : 'ArrowRight', code: i % 2 ? 'ArrowLeft' : 'ArrowRight', bubbles: true,
+                    cancelable: true }));
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }, count);
+    await sleep(500);
+    const busy = (await taskDuration()) - before - idlePerMs * (performance.now() - start);
+    await cdp.detach();
+    return (1000 * busy) / count;
 }
 
 // The same through the browser's input, as a player's key: press, then poll.
@@ -317,9 +370,13 @@ async function pictureFigures(browser, url, what, options) {
         row(`${what}${cpu}: the picture drawn whole (median of 31; ${canvas})`,
             whole === null ? 'not drawn by the page' : `${whole.toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
         await pageKeyCost(page, 20);
-        row(`${what}${cpu}: one arrow key in the page (dispatch to waiting again)`,
-            `${(await pageKeyCost(page, 200)).toFixed(3)} ms`, '< 0.2 ms');
+        const key = await pageKeyCost(page, 200);
+        row(`${what}${cpu}: one arrow key in the page, its own work (dispatch to waiting again)`,
+            `${key.own.toFixed(3)} ms`, '< 0.2 ms');
+        row(`${what}${cpu}: one arrow key in the page, until the browser's next task`, `${key.task.toFixed(3)} ms`);
     }
+    row(`${what}: the main thread's time per arrow key at a key every 50 ms`,
+        `${(await pacedKeyCost(page, 100)).toFixed(2)} ms`);
     row(`${what}: main thread busy on the board (5 s)`, `${(await busyShare(page, 5)).toFixed(2)} %`, '0 %');
     await context.close();
 }
@@ -483,19 +540,23 @@ async function chromiumFigures(server) {
     await pageKeyCost(page, 20);
     const inPage = await pageKeyCost(page, keys);
     const pressed = await pressedKeyCost(page, 100);
+    const paced = await pacedKeyCost(page, 100);
     await browser.close();
     const native = nativeKeyCost(keys);
-    row('one arrow key in the page (dispatch to waiting again)', `${inPage.toFixed(3)} ms`);
+    row('one arrow key in the page, its own work (dispatch to waiting again)', `${inPage.own.toFixed(3)} ms`,
+        '< 0.2 ms');
+    row('one arrow key in the page, until the browser\'s next task', `${inPage.task.toFixed(3)} ms`);
+    row('the main thread\'s time per arrow key at a key every 50 ms', `${paced.toFixed(2)} ms`);
     row('one arrow key pressed through the browser (CDP round trips)', `${pressed.toFixed(3)} ms`);
     row('one arrow key in the native headless runner', `${native.toFixed(3)} ms`);
-    row('page / native per key', `${(inPage / native).toFixed(1)}x`);
+    row('page / native per key (its own work)', `${(inPage.own / native).toFixed(1)}x`);
     await phoneFigures(server.url);
     const pictureBrowser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
     try {
         await pictureFigures(pictureBrowser, server.url, 'phone 390x844 at 3x, between whole multiples',
             { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-        await pictureFigures(pictureBrowser, server.url, 'page 2000x1600 at 1x, 3x',
-            { viewport: { width: 2000, height: 1600 }, deviceScaleFactor: 1 });
+        await pictureFigures(pictureBrowser, server.url, 'page 1280x720 at 2 device pixels a CSS pixel, 3x',
+            { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 });
     } finally {
         await pictureBrowser.close();
     }

@@ -53,6 +53,33 @@ std::vector<std::uint8_t> busyFrame(int widthPx, int heightPx, int seed)
     return pixels;
 }
 
+// A frame like the game's: runs of one colour along each row, of lengths
+// from 1 to 40, with rows repeated now and then, so that output columns and
+// rows of one colour come in runs of every length.
+std::vector<std::uint8_t> runsFrame(int widthPx, int heightPx, int seed)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(widthPx * heightPx));
+    std::uint32_t state = 12345u + static_cast<std::uint32_t>(seed);
+    const auto next = [&state](std::uint32_t below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % below;
+    };
+    for (int y = 0; y < heightPx; ++y) {
+        std::uint8_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * widthPx;
+        if (y > 0 && next(3) == 0) {
+            std::memcpy(row, row - widthPx, static_cast<std::size_t>(widthPx));
+            continue;
+        }
+        for (int x = 0; x < widthPx;) {
+            const int length = 1 + static_cast<int>(next(40));
+            const auto colour = static_cast<std::uint8_t>(next(16));
+            for (int end = std::min(widthPx, x + length); x < end; ++x)
+                row[static_cast<std::size_t>(x)] = colour;
+        }
+    }
+    return pixels;
+}
+
 // The area shows a whole multiple of the screen's 640x480.
 bool atAWholeMultiple(const screen::PictureArea& area)
 {
@@ -188,6 +215,7 @@ struct FrameCase {
     int widthPx;
     int heightPx;
     std::vector<FrameRect> changed;
+    bool inRuns = false;
 };
 
 TEST(PictureScaler, ChangedRectanglesLeaveTheWholeFrameScaled)
@@ -214,10 +242,12 @@ TEST(PictureScaler, ChangedRectanglesLeaveTheWholeFrameScaled)
     const std::vector<FrameCase> frames = {
         {"graphics", 640, 480, {{69, 90, 37, 2}, {24, 368, 288, 16}, {0, 0, 1, 1}, {639, 479, 1, 1}}},
         {"text mode", 640, 400, {{0, 0, 640, 16}, {8 * 30, 16 * 12, 8 * 20, 16}, {632, 384, 8, 16}}},
+        {"graphics in runs", 640, 480, {{69, 90, 37, 2}, {24, 368, 288, 16}, {100, 200, 300, 100}}, true},
     };
     const OutputColours colours = testColours();
     for (const FrameCase& frameCase : frames) {
-        const std::vector<std::uint8_t> before = busyFrame(frameCase.widthPx, frameCase.heightPx, 0);
+        const std::vector<std::uint8_t> before = frameCase.inRuns ? runsFrame(frameCase.widthPx, frameCase.heightPx, 0)
+                                                                  : busyFrame(frameCase.widthPx, frameCase.heightPx, 0);
         std::vector<std::uint8_t> after = before;
         for (const FrameRect& r : frameCase.changed)
             for (int y = r.yPx; y < r.yPx + r.heightPx; ++y)

@@ -18,8 +18,8 @@
 var xwordWords = (function () {
   'use strict';
 
-  var across = document.getElementById('clue-across');
-  var down = document.getElementById('clue-down');
+  var across = clueLine(document.getElementById('clue-across'));
+  var down = clueLine(document.getElementById('clue-down'));
   var canvas = document.getElementById('screen');
   var spoken = document.getElementById('spoken');
   var screenText = document.getElementById('screen-text');
@@ -27,33 +27,49 @@ var xwordWords = (function () {
 
   // A clue line: "9 Across: Show to be correct" and the word's letters,
   // "O D _ _ _ _", the current square underlined; a screen reader reads the
-  // letters as the narration spells them.
-  function showLine(element, clue, told) {
-    element.textContent = '';
-    element.hidden = told.line === '';
+  // letters as the narration spells them. Only what changed is touched: a
+  // move inside the word moves the underline alone, so that a key costs the
+  // page no new layout of the line.
+  function clueLine(element) {
     var text = document.createElement('span');
     text.className = 'clue';
-    text.textContent = told.line;
-    element.appendChild(text);
-    if (told.letters === '')
-      return;
     var letters = document.createElement('span');
     letters.className = 'letters';
     letters.setAttribute('aria-hidden', 'true');
-    Array.from(clue.letters).forEach(function (letter, square) {
-      if (square > 0)
-        letters.appendChild(document.createTextNode(' '));
-      var mark = document.createElement('span');
-      mark.textContent = letter === ' ' ? '_' : letter;
-      if (square === clue.square)
-        mark.className = 'current';
-      letters.appendChild(mark);
-    });
-    element.appendChild(letters);
     var read = document.createElement('span');
     read.className = 'visually-hidden';
-    read.textContent = ', ' + told.letters;
-    element.appendChild(read);
+    element.append(text, letters, read);
+    return { element: element, text: text, letters: letters, read: read, shown: null, marks: [] };
+  }
+
+  function setText(node, text) {
+    if (node.textContent !== text)
+      node.textContent = text;
+  }
+
+  function showLine(line, clue, told) {
+    line.element.hidden = told.line === '';
+    setText(line.text, told.line);
+    var shown = told.letters === '' ? '' : clue.letters;
+    if (shown !== line.shown) {
+      line.shown = shown;
+      line.letters.hidden = shown === '';
+      line.letters.textContent = '';
+      line.marks = Array.from(shown).map(function (letter, square) {
+        if (square > 0)
+          line.letters.appendChild(document.createTextNode(' '));
+        var mark = document.createElement('span');
+        mark.textContent = letter === ' ' ? '_' : letter;
+        line.letters.appendChild(mark);
+        return mark;
+      });
+    }
+    line.marks.forEach(function (mark, square) {
+      var current = square === clue.square;
+      if (mark.classList.contains('current') !== current)
+        mark.classList.toggle('current', current);
+    });
+    setText(line.read, told.letters === '' ? '' : ', ' + told.letters);
   }
 
   // The screen's texts, a paragraph each, replaced only when they change.
@@ -73,9 +89,10 @@ var xwordWords = (function () {
     show: function (shown, words) {
       showLine(across, shown.across, words.across);
       showLine(down, shown.down, words.down);
-      canvas.setAttribute('aria-label', words.label);
+      if (canvas.getAttribute('aria-label') !== words.label)
+        canvas.setAttribute('aria-label', words.label);
       showText(words.text);
-      keys.textContent = words.keys;
+      setText(keys, words.keys);
       keys.hidden = words.keys === '';
       if (words.said !== '' && spoken.textContent !== words.said)
         spoken.textContent = words.said;

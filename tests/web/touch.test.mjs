@@ -29,11 +29,14 @@ const firstRun = `SPACE o RIGHT d SPACE d LEFT ${cellTap} t DOWN BACKSLASH x ESC
 // RIGHT only so that the board after C is a screen before a key.
 const secondRun = 'a c RIGHT';
 
-// The letters of the clue lines at some steps, as typed: after key n.
+// The letters of the clue lines at some steps, as typed: after key n, the
+// square under the cursor in brackets (a letter typed leaves the cursor
+// where it is; after LEFT it is back on the first square of 1 Across).
 const lettersAfter = {
-    2: { across: 'O _ _ _', down: 'O _ _ _ _ _' },
-    4: { across: 'O D _ _', down: 'D _ _' },
-    5: { across: 'O _ _ _', down: '_ _ _' },
+    2: { across: '[O] _ _ _', down: '[O] _ _ _ _ _' },
+    4: { across: 'O [D] _ _', down: '[D] _ _' },
+    5: { across: 'O [_] _ _', down: '[_] _ _' },
+    7: { across: '[O] D _ _', down: '[O] _ _ _ _ _' },
 };
 
 // A tap, or a click, on this point of the page.
@@ -64,7 +67,12 @@ const pageWords = (page) =>
             const element = document.getElementById(id);
             const clue = element.querySelector('.clue');
             const letters = element.querySelector('.letters');
-            return { clue: clue ? clue.textContent : element.textContent, letters: letters ? letters.textContent : '' };
+            const squares = letters && !letters.hidden ? Array.from(letters.children) : [];
+            return {
+                clue: clue ? clue.textContent : element.textContent,
+                letters: squares.map((square) =>
+                    (square.classList.contains('current') ? `[${square.textContent}]` : square.textContent)).join(' '),
+            };
         };
         return {
             scene: window.xword.shown && window.xword.shown.scene,

@@ -184,23 +184,54 @@ struct MixDown {
     const MeanDivisor& mean;
 };
 
-// An output row from one frame row.
+// The end of the run of columns from `x` on whose plain colours in `plain`
+// (and in `nextPlain`, when given) are all `colour`.
+inline int runEnd(const std::uint8_t* plain, const std::uint8_t* nextPlain, int x, int width, std::uint8_t colour)
+{
+    ++x;
+    if (nextPlain == nullptr) {
+        while (x < width && plain[x] == colour)
+            ++x;
+    } else {
+        while (x < width && plain[x] == colour && nextPlain[x] == colour)
+            ++x;
+    }
+    return x;
+}
+
+// Output pixels x0..x1-1 of a row in one of the plain colours.
+template <int kBytesPerPixel>
+inline void fillPlain(std::uint8_t* out, int x0, int x1, std::uint32_t value)
+{
+    if constexpr (kBytesPerPixel == 4) {
+        std::fill(reinterpret_cast<std::uint32_t*>(out) + x0, reinterpret_cast<std::uint32_t*>(out) + x1, value);
+    } else {
+        for (int x = x0; x < x1; ++x)
+            storePixel(out + x * kBytesPerPixel, value, kBytesPerPixel);
+    }
+}
+
+// An output row from one frame row. Columns of one colour come in runs,
+// each filled at once.
 template <int kBytesPerPixel>
 void mixDownOne(const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
 {
     const std::uint8_t* plain = mixed.plain[0];
     const std::uint32_t* row = mixed.rows[0];
     const std::uint32_t weight = mixed.weights[0];
-    for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+    for (int x = 0; x < width;) {
         if (plain[x] != kMixedColumn) {
-            storePixel(out, down.plain.pixels[plain[x]], kBytesPerPixel);
+            const int end = runEnd(plain, nullptr, x, width, plain[x]);
+            fillPlain<kBytesPerPixel>(out, x, end, down.plain.pixels[plain[x]]);
+            x = end;
             continue;
         }
         const std::uint32_t* at = row + 3 * static_cast<std::size_t>(x);
-        storePixel(out,
+        storePixel(out + x * kBytesPerPixel,
                    down.format.pixel(down.mean.of(weight * at[0]), down.mean.of(weight * at[1]),
                                      down.mean.of(weight * at[2])),
                    kBytesPerPixel);
+        ++x;
     }
 }
 
@@ -212,18 +243,21 @@ void mixDownTwo(const MixedRows& mixed, int width, const MixDown& down, std::uin
     const std::uint8_t* nextPlain = mixed.plain[1];
     const std::uint32_t firstWeight = mixed.weights[0];
     const std::uint32_t secondWeight = mixed.weights[1];
-    for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+    for (int x = 0; x < width;) {
         if (plain[x] != kMixedColumn && plain[x] == nextPlain[x]) {
-            storePixel(out, down.plain.pixels[plain[x]], kBytesPerPixel);
+            const int end = runEnd(plain, nextPlain, x, width, plain[x]);
+            fillPlain<kBytesPerPixel>(out, x, end, down.plain.pixels[plain[x]]);
+            x = end;
             continue;
         }
         const std::uint32_t* first = columnSums(mixed, down.plain.sums, 0, x);
         const std::uint32_t* second = columnSums(mixed, down.plain.sums, 1, x);
-        storePixel(out,
+        storePixel(out + x * kBytesPerPixel,
                    down.format.pixel(down.mean.of(firstWeight * first[0] + secondWeight * second[0]),
                                      down.mean.of(firstWeight * first[1] + secondWeight * second[1]),
                                      down.mean.of(firstWeight * first[2] + secondWeight * second[2])),
                    kBytesPerPixel);
+        ++x;
     }
 }
 
@@ -266,6 +300,60 @@ void mixDownAs(int bytesPerPixel, const MixedRows& mixed, int width, const MixDo
     case 3: mixDown<3>(mixed, width, down, out); break;
     case 2: mixDown<2>(mixed, width, down, out); break;
     default: mixDown<1>(mixed, width, down, out); break;
+    }
+}
+
+// Whether any of the 8 bytes of `value` is kMixedColumn.
+inline bool holdsMixed(std::uint64_t value)
+{
+    const std::uint64_t inverted = ~value;
+    return ((inverted - 0x0101010101010101ULL) & value & 0x8080808080808080ULL) != 0;
+}
+
+// The output row between two frame rows, already the first of them drawn
+// alone: its columns where the two rows are not the same plain colour are
+// mixed from both. Runs of eight columns that are alike are passed over.
+template <int kBytesPerPixel>
+void mixDownWhereTheyDiffer(const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
+{
+    const std::uint8_t* plain = mixed.plain[0];
+    const std::uint8_t* nextPlain = mixed.plain[1];
+    const std::uint32_t firstWeight = mixed.weights[0];
+    const std::uint32_t secondWeight = mixed.weights[1];
+    for (int x = 0; x < width;) {
+        if (x + 8 <= width) {
+            std::uint64_t first = 0;
+            std::uint64_t second = 0;
+            std::memcpy(&first, plain + x, 8);
+            std::memcpy(&second, nextPlain + x, 8);
+            if (first == second && !holdsMixed(first)) {
+                x += 8;
+                continue;
+            }
+        }
+        const int end = std::min(width, x + 8);
+        for (; x < end; ++x) {
+            if (plain[x] != kMixedColumn && plain[x] == nextPlain[x])
+                continue;
+            const std::uint32_t* a = columnSums(mixed, down.plain.sums, 0, x);
+            const std::uint32_t* b = columnSums(mixed, down.plain.sums, 1, x);
+            storePixel(out + x * kBytesPerPixel,
+                       down.format.pixel(down.mean.of(firstWeight * a[0] + secondWeight * b[0]),
+                                         down.mean.of(firstWeight * a[1] + secondWeight * b[1]),
+                                         down.mean.of(firstWeight * a[2] + secondWeight * b[2])),
+                       kBytesPerPixel);
+        }
+    }
+}
+
+void mixDownWhereTheyDiffer(int bytesPerPixel, const MixedRows& mixed, int width, const MixDown& down,
+                            std::uint8_t* out)
+{
+    switch (bytesPerPixel) {
+    case 4: mixDownWhereTheyDiffer<4>(mixed, width, down, out); break;
+    case 3: mixDownWhereTheyDiffer<3>(mixed, width, down, out); break;
+    case 2: mixDownWhereTheyDiffer<2>(mixed, width, down, out); break;
+    default: mixDownWhereTheyDiffer<1>(mixed, width, down, out); break;
     }
 }
 
@@ -318,6 +406,13 @@ void PictureScaler::layOut(int frameWidthPx, int frameHeightPx, int outputWidthP
             const ScaleTap second = two ? columnTaps_.taps[static_cast<std::size_t>(columnTaps_.start[x]) + 1] : first;
             columnPairs_.push_back({first.source, two ? 1 : 0, static_cast<std::uint32_t>(first.weight),
                                     two ? static_cast<std::uint32_t>(second.weight) : 0});
+        }
+        columnsWithin_.assign(static_cast<std::size_t>(frameWidthPx) + 1, 0);
+        std::size_t x = 0;
+        for (int end = 0; end <= frameWidthPx; ++end) {
+            while (x < columnPairs_.size() && columnPairs_[x].source + columnPairs_[x].step < end)
+                ++x;
+            columnsWithin_[static_cast<std::size_t>(end)] = static_cast<int>(x);
         }
     }
     wholeMultiple_ = area_.widthPx >= screen::kScreenWidthPx && area_.widthPx % screen::kScreenWidthPx == 0 &&
@@ -441,6 +536,11 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
     // An output row whose frame rows are all the same is that frame row, as
     // if it covered it alone; one like the output row above it is a copy of
     // it.
+    // Scaled up, each frame row is mixed across and down once, into a row
+    // of its own; an output row of that frame row alone is a copy of it, and
+    // one between two frame rows a copy of the first but for the columns
+    // where they differ.
+    const bool scaledUp = rowTaps_.widest <= 2;
     int previousRow = -1;
     const std::uint8_t* previous = nullptr;
     for (int y = outY0; y < outY1; ++y) {
@@ -457,8 +557,21 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
         }
         previousRow = plainRow;
         previous = out;
-        mixDownAs(output.bytesPerPixel, frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow),
-                  width, down, out);
+        if (!scaledUp) {
+            mixDownAs(output.bytesPerPixel,
+                      frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow), width, down, out);
+            continue;
+        }
+        const MixedRows rows = frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow);
+        bool toDraw = false;
+        std::uint8_t* drawn = drawnRowSlot(rows.plain[0], width, output.bytesPerPixel, toDraw);
+        if (toDraw) {
+            const auto weight = static_cast<std::uint32_t>(frame.heightPx);
+            mixDownAs(output.bytesPerPixel, MixedRows{rows.rows, rows.plain, &weight, 1}, width, down, drawn);
+        }
+        std::memcpy(out, drawn, rowBytes);
+        if (rows.count == 2)
+            mixDownWhereTheyDiffer(output.bytesPerPixel, rows, width, down, out);
     }
 }
 
@@ -468,6 +581,8 @@ void PictureScaler::makeMixedRowSlots(int width)
     mixedRows_.resize(slots * static_cast<std::size_t>(width) * 3);
     plainColumns_.resize(slots * static_cast<std::size_t>(width));
     mixedRowOf_.assign(slots, -1);
+    drawnRowOf_.assign(slots, -1);
+    drawnRows_.resize(slots * static_cast<std::size_t>(width) * 4);
     tapRows_.resize(slots);
     tapPlain_.resize(slots);
     tapWeights_.resize(slots);
@@ -483,6 +598,14 @@ std::size_t PictureScaler::mixedRow(const screen::Frame& frame, int source, int 
                   mixedRows_.data() + slot * width * 3, plainColumns_.data() + slot * width);
     }
     return slot;
+}
+
+std::uint8_t* PictureScaler::drawnRowSlot(const std::uint8_t* plain, int width, int bytesPerPixel, bool& toDraw)
+{
+    const auto slot = static_cast<std::size_t>(plain - plainColumns_.data()) / static_cast<std::size_t>(width);
+    toDraw = drawnRowOf_[slot] != mixedRowOf_[slot];
+    drawnRowOf_[slot] = mixedRowOf_[slot];
+    return drawnRows_.data() + slot * static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel);
 }
 
 MixedRows PictureScaler::frameRowsOf(const screen::Frame& frame, int outX0, int outX1, const ScaleTap* taps,
@@ -509,19 +632,29 @@ void PictureScaler::mixAcross(const std::uint8_t* pixels, int x0, int x1, std::u
     static constexpr ChannelTable kChannels = channelTable();
     if (columnTaps_.widest <= 2) {
         // Scaled up: each output column takes one frame column, or two
-        // beside each other.
-        for (int x = x0; x < x1; ++x, mixed += 3, ++plain) {
+        // beside each other. Frame columns of one colour come in runs: the
+        // output columns that take only columns of a run are that colour,
+        // set at once.
+        const int frameWidth = frameWidthPx_;
+        for (int x = x0; x < x1;) {
             const ColumnPair pair = columnPairs_[static_cast<std::size_t>(x)];
             const auto a = static_cast<std::uint8_t>(pixels[pair.source] & 0x0F);
             const auto b = static_cast<std::uint8_t>(pixels[pair.source + pair.step] & 0x0F);
             if (a == b) {
-                *plain = a;
+                int runEnd = pair.source + pair.step + 1;
+                while (runEnd < frameWidth && (pixels[runEnd] & 0x0F) == a)
+                    ++runEnd;
+                const int end = std::min(x1, columnsWithin_[static_cast<std::size_t>(runEnd)]);
+                std::memset(plain + (x - x0), a, static_cast<std::size_t>(end - x));
+                x = end;
                 continue;
             }
-            *plain = kMixedColumn;
-            mixed[0] = pair.weight * kChannels.red[a] + pair.nextWeight * kChannels.red[b];
-            mixed[1] = pair.weight * kChannels.green[a] + pair.nextWeight * kChannels.green[b];
-            mixed[2] = pair.weight * kChannels.blue[a] + pair.nextWeight * kChannels.blue[b];
+            std::uint32_t* at = mixed + 3 * static_cast<std::size_t>(x - x0);
+            plain[x - x0] = kMixedColumn;
+            at[0] = pair.weight * kChannels.red[a] + pair.nextWeight * kChannels.red[b];
+            at[1] = pair.weight * kChannels.green[a] + pair.nextWeight * kChannels.green[b];
+            at[2] = pair.weight * kChannels.blue[a] + pair.nextWeight * kChannels.blue[b];
+            ++x;
         }
         return;
     }

@@ -158,6 +158,10 @@ private:
     // (the whole frame's height for `plainRow`, a row standing for them all).
     MixedRows frameRowsOf(const screen::Frame& frame, int outX0, int outX1, const ScaleTap* taps, std::size_t count,
                           int plainRow);
+    // Scaled up: where the frame row mixed across into the slot of `plain`
+    // is kept drawn alone, as an output row `width` pixels wide; `toDraw`
+    // when it was mixed across since it was last drawn there.
+    std::uint8_t* drawnRowSlot(const std::uint8_t* plain, int width, int bytesPerPixel, bool& toDraw);
     // One frame row mixed across into output columns x0..x1-1 of the area,
     // three channels a column.
     void mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed, std::uint8_t* plain) const;
@@ -187,6 +191,9 @@ private:
         std::uint32_t nextWeight = 0;
     };
     std::vector<ColumnPair> columnPairs_;
+    // For each frame column (and one past the last), the end of the output
+    // columns that take only frame columns before it.
+    std::vector<int> columnsWithin_;
     // The area is a whole multiple of the screen's 640x480: every frame is
     // shown nearest-neighbour.
     bool wholeMultiple_ = false;
@@ -197,6 +204,10 @@ private:
     std::vector<std::uint32_t> mixedRows_;
     std::vector<std::uint8_t> plainColumns_;
     std::vector<int> mixedRowOf_;
+    // Scaled up: the frame row in each slot mixed down alone, as output
+    // pixels, and the frame row each slot's drawn row is of (-1 for none).
+    std::vector<std::uint8_t> drawnRows_;
+    std::vector<int> drawnRowOf_;
     std::vector<const std::uint32_t*> tapRows_;
     std::vector<const std::uint8_t*> tapPlain_;
     std::vector<std::uint32_t> tapWeights_;

@@ -260,16 +260,6 @@ var xwordPage = (function () {
   var canvas = null;
   var context = null;
 
-  // A rectangle of an RGBA picture of the given width, as an image of its own.
-  function rectangleOf(rgba, widthPx, x, y, width, height) {
-    var image = new ImageData(width, height);
-    for (var row = 0; row < height; ++row) {
-      var from = 4 * ((y + row) * widthPx + x);
-      image.data.set(rgba.subarray(from, from + 4 * width), 4 * row * width);
-    }
-    return image;
-  }
-
   return {
     takeEvent: function () {
       return queue.shift();
@@ -287,8 +277,11 @@ var xwordPage = (function () {
       if (!canvas) {
         canvas = document.getElementById('screen');
         // A low-latency canvas: its frames reach the screen without waiting
-        // for the page's own painting, which halves what a blink costs.
-        context = canvas.getContext('2d', { desynchronized: true });
+        // for the page's own painting, which halves what a blink costs (the
+        // browser copies the canvas when it presents it, at the end of the
+        // task that drew into it, not at the page's next painting). The
+        // picture is opaque: the browser neither blends it nor keeps alpha.
+        context = canvas.getContext('2d', { desynchronized: true, alpha: false });
       }
       var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
@@ -296,14 +289,14 @@ var xwordPage = (function () {
         canvas.height = heightPx;
         whole = true;
       }
+      // The picture is an image over the game's own memory, not a copy;
+      // only the changed rectangles of it are put.
+      var image = new ImageData(rgba, widthPx, heightPx);
       if (whole) {
-        context.putImageData(new ImageData(rgba, widthPx, heightPx), 0, 0);
+        context.putImageData(image, 0, 0);
       } else {
-        // Each rectangle on its own: the browser converts the whole of an
-        // image it is given, however small the part it draws.
         for (var i = 0; i < rects.length; i += 4)
-          context.putImageData(rectangleOf(rgba, widthPx, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]),
-                               rects[i], rects[i + 1]);
+          context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
       }
       if (status.frames++ === 0)
         status.firstFrameMs = performance.now();
