@@ -375,6 +375,7 @@ async function pictureFigures(browser, url, what, options) {
             `${key.own.toFixed(3)} ms`, '< 0.2 ms');
         row(`${what}${cpu}: one arrow key in the page, until the browser's next task`, `${key.task.toFixed(3)} ms`);
     }
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     row(`${what}: the main thread's time per arrow key at a key every 50 ms`,
         `${(await pacedKeyCost(page, 100)).toFixed(2)} ms`);
     row(`${what}: main thread busy on the board (5 s)`, `${(await busyShare(page, 5)).toFixed(2)} %`, '0 %');

@@ -28,8 +28,9 @@ var xwordWords = (function () {
   // A clue line: "9 Across: Show to be correct" and the word's letters,
   // "O D _ _ _ _", the current square underlined; a screen reader reads the
   // letters as the narration spells them. Only what changed is touched: a
-  // move inside the word moves the underline alone, so that a key costs the
-  // page no new layout of the line.
+  // move inside the word moves the underline alone, and a new word of the
+  // same length changes the letters, so that a key costs the page little
+  // new layout.
   function clueLine(element) {
     var text = document.createElement('span');
     text.className = 'clue';
@@ -39,7 +40,7 @@ var xwordWords = (function () {
     var read = document.createElement('span');
     read.className = 'visually-hidden';
     element.append(text, letters, read);
-    return { element: element, text: text, letters: letters, read: read, shown: null, marks: [] };
+    return { element: element, text: text, letters: letters, read: read, marks: [] };
   }
 
   function setText(node, text) {
@@ -47,23 +48,29 @@ var xwordWords = (function () {
       node.textContent = text;
   }
 
+  function setHidden(element, hidden) {
+    if (element.hidden !== hidden)
+      element.hidden = hidden;
+  }
+
   function showLine(line, clue, told) {
-    line.element.hidden = told.line === '';
+    setHidden(line.element, told.line === '');
     setText(line.text, told.line);
-    var shown = told.letters === '' ? '' : clue.letters;
-    if (shown !== line.shown) {
-      line.shown = shown;
-      line.letters.hidden = shown === '';
+    var shown = told.letters === '' ? [] : Array.from(clue.letters);
+    setHidden(line.letters, shown.length === 0);
+    // A word of another length gets squares of its own; one of the same
+    // length keeps them, with their letters set.
+    if (shown.length !== line.marks.length) {
       line.letters.textContent = '';
-      line.marks = Array.from(shown).map(function (letter, square) {
+      line.marks = shown.map(function (letter, square) {
         if (square > 0)
           line.letters.appendChild(document.createTextNode(' '));
-        var mark = document.createElement('span');
-        mark.textContent = letter === ' ' ? '_' : letter;
-        line.letters.appendChild(mark);
-        return mark;
+        return line.letters.appendChild(document.createElement('span'));
       });
     }
+    shown.forEach(function (letter, square) {
+      setText(line.marks[square], letter === ' ' ? '_' : letter);
+    });
     line.marks.forEach(function (mark, square) {
       var current = square === clue.square;
       if (mark.classList.contains('current') !== current)
@@ -93,7 +100,7 @@ var xwordWords = (function () {
         canvas.setAttribute('aria-label', words.label);
       showText(words.text);
       setText(keys, words.keys);
-      keys.hidden = words.keys === '';
+      setHidden(keys, words.keys === '');
       if (words.said !== '' && spoken.textContent !== words.said)
         spoken.textContent = words.said;
     },
