@@ -13,7 +13,8 @@
 //   - in Firefox and WebKit (WebKitGTK's MiniBrowser on a private virtual X
 //     server): the first frame after navigation, and the CPU of the page's
 //     content process and of the whole browser while idle on the title and
-//     on the board (their processes' times in /proc over a few seconds)
+//     on the board, and on an empty page for the browser's own (their
+//     processes' times in /proc over a few seconds)
 //   - the picture drawn whole (scaled by the game between whole multiples,
 //     the frame itself at a whole multiple) and a key, on the board, at a
 //     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
@@ -475,6 +476,15 @@ async function engineFigures(engine, url, display) {
     }
     row(`${name}: first frame after navigation (median of 5, fresh profile)`,
         `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((v) => v.toFixed(0)).join(', ')})`, '< 500 ms');
+    // The browser's own, against which the page's figures stand: an empty
+    // page, opened the same way.
+    const empty = await openEngine(engine, 'about:blank', { display, ready: false });
+    try {
+        row(`${name}: CPU of one core on an empty page (5 s; the browser's own)`,
+            shares(await processShares(empty.rootPid, 5)));
+    } finally {
+        await empty.close();
+    }
     const browser = await openEngine(engine, url, { display });
     try {
         const tab = browser.first;
