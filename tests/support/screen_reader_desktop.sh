@@ -120,8 +120,14 @@ python3 "$here/ssip_server.py" "$work/speech.sock" "$work/record" >"$work/speech
 wait_for 10 test -S "$work/speech.sock" || fail "the speech service did not start"
 export SPEECHD_ADDRESS=unix_socket:$work/speech.sock
 
-# Orca says that it runs once it can speak.
-orca --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
+# Orca says that it runs once it can speak. It will not start while another
+# Orca of the same user runs anywhere (it asks pgrep), though each desktop's
+# is alone on its own buses and display: on its PATH a pgrep that counts
+# only the processes started here, so that desktops run side by side.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexec %q --parent %q "$@"\n' "$(command -v pgrep)" "$$" >"$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
+PATH="$work/bin:$PATH" orca --debug-file="$work/orca-debug.txt" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 wait_for 30 grep -q '^SPEAK ' "$work/record" || fail "Orca did not start speaking"
 
