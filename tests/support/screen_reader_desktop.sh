@@ -8,6 +8,7 @@
 # player's would.
 #
 # Usage: screen_reader_desktop.sh URL
+# Chromium is found on PATH (chromium, chromium-browser) or named by CHROMIUM.
 # Once all runs it writes on standard output, one a line,
 #   DISPLAY=:N          the X server
 #   CDP=http://...      Chromium's DevTools endpoint (loopback only)
@@ -36,15 +37,24 @@ unset XWORD_DESKTOP_REAPER
 
 url=${1:?usage: screen_reader_desktop.sh URL}
 here=$(dirname "$(realpath "$0")")
-# shellcheck source=../../tools/private-xvfb.sh
+# shellcheck source-path=SCRIPTDIR source=../../tools/private-xvfb.sh
 source "$here/../../tools/private-xvfb.sh"
+
+for tool in Xvfb dbus-daemon dbus-send orca; do
+    command -v "$tool" >/dev/null ||
+        { echo "screen_reader_desktop.sh: no $tool on PATH (tools/install-deps.sh test installs it)" >&2; exit 1; }
+done
+browser=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+[[ -n $browser ]] || { echo "screen_reader_desktop.sh: no Chromium on PATH (or name it in CHROMIUM)" >&2; exit 1; }
 
 work=$(mktemp -d)
 
-# The processes still running below this one, deepest first.
+# The processes still running below this one, deepest first (but for the
+# subshell that asks, and its own).
 descendants() {
     local pid=$1 child
     for child in $(ps -o pid= --ppid "$pid"); do
+        [[ $child != "$BASHPID" ]] || continue
         descendants "$child"
         echo "$child"
     done
@@ -62,14 +72,14 @@ stop_desktop() {
     [[ -z $stopped ]] || return 0
     stopped=1
     local pids deadline
-    pids=$(living_descendants)
-    [[ -z $pids ]] || kill -TERM $pids 2>/dev/null || true
+    mapfile -t pids < <(living_descendants)
+    ((${#pids[@]} == 0)) || kill -TERM "${pids[@]}" 2>/dev/null || true
     deadline=$((SECONDS + 5))
     while [[ -n $(living_descendants) ]] && ((SECONDS < deadline)); do
         sleep 0.1
     done
-    pids=$(living_descendants)
-    [[ -z $pids ]] || kill -KILL $pids 2>/dev/null || true
+    mapfile -t pids < <(living_descendants)
+    ((${#pids[@]} == 0)) || kill -KILL "${pids[@]}" 2>/dev/null || true
     # Reaps them all, the adopted ones too.
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -134,7 +144,7 @@ wait_for 30 grep -q '^SPEAK ' "$work/record" || fail "Orca did not start speakin
 # Chromium on the page, with a profile of its own, its DevTools on a port of
 # its own choosing on the loopback.
 mkdir "$work/profile"
-chromium --user-data-dir="$work/profile" --no-first-run --no-default-browser-check --password-store=basic \
+"$browser" --user-data-dir="$work/profile" --no-first-run --no-default-browser-check --password-store=basic \
     --disable-gpu --disable-quic --disable-background-networking --disable-component-update --disable-sync \
     --disable-breakpad --no-sandbox --force-renderer-accessibility --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 \
     --window-position=0,0 --window-size=1280,1000 "$url" >"$work/chromium.log" 2>&1 &
