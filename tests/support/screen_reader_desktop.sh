@@ -146,8 +146,9 @@ wait_for 30 grep -q '^SPEAK ' "$work/record" || fail "Orca did not start speakin
 mkdir "$work/profile"
 "$browser" --user-data-dir="$work/profile" --no-first-run --no-default-browser-check --password-store=basic \
     --disable-gpu --disable-quic --disable-background-networking --disable-component-update --disable-sync \
-    --disable-breakpad --no-sandbox --force-renderer-accessibility --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 \
-    --window-position=0,0 --window-size=1280,1000 "$url" >"$work/chromium.log" 2>&1 &
+    --disable-breakpad --no-sandbox --force-renderer-accessibility \
+    --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 --window-position=0,0 --window-size=1280,1000 \
+    "$url" >"$work/chromium.log" 2>&1 &
 chromium_pid=$!
 wait_for 30 test -s "$work/profile/DevToolsActivePort" || fail "Chromium did not open its DevTools port"
 port=$(head -n1 "$work/profile/DevToolsActivePort")

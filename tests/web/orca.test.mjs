@@ -17,9 +17,12 @@ import readline from 'node:readline';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { expectScreen, pageProbeSource, pageUrl, runnerScreens, stepTimeoutMs, untilReady, untilWaitingAfter } from './harness.mjs';
+import {
+    expectScreen, failuresDir, pageProbeSource, pageUrl, runnerScreens, stepTimeoutMs, untilReady, untilWaitingAfter,
+} from './harness.mjs';
 
-const desktopScript = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'support', 'screen_reader_desktop.sh');
+const desktopScript = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'support',
+    'screen_reader_desktop.sh');
 
 // Starts the desktop on the url; resolves once it is ready, with what it
 // says of itself (DISPLAY, CDP, RECORD, WORK) and stop().
@@ -73,7 +76,8 @@ async function untilSaid(record, sentence, from, label) {
         if (at >= 0)
             return at + 1;
         if (Date.now() > deadline)
-            assert.fail(`${label}: Orca did not say "${want}"; after text ${from} it said:\n  ${said.slice(from).join('\n  ')}`);
+            assert.fail(`${label}: Orca did not say "${want}"; after text ${from} it said:\n  ` +
+                said.slice(from).join('\n  '));
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
 }
@@ -107,6 +111,14 @@ test('Orca in its default mode hands the game area its keys and says its narrati
             await expectScreen(page, `orca-${String(i + 2).padStart(4, '0')}-after-${name}`, run.screens[i + 1]);
             said = await untilSaid(desktop.RECORD, run.words[i + 1], said, `after key ${i + 1}, ${name}`);
         }
+    } catch (error) {
+        // What the desktop's parts said, kept for the failure.
+        const kept = path.join(failuresDir, 'desktop');
+        fs.mkdirSync(kept, { recursive: true });
+        for (const name of fs.readdirSync(desktop.WORK).filter((file) => /\.(log|txt)$|^record$/.test(file)))
+            fs.copyFileSync(path.join(desktop.WORK, name), path.join(kept, name));
+        error.message += `\n(the desktop's logs, Orca's and the speech service's record are under ${kept})`;
+        throw error;
     } finally {
         if (browser)
             await browser.close().catch(() => {});
