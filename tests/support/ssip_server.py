@@ -4,17 +4,14 @@ speech-dispatcher client on a Unix socket and records, one line each, what
 it is asked to do, instead of speaking:
 
     SPEAK <the text, its lines joined by spaces>
-    CHAR <the character>   (and KEY <the key>)
-    CANCEL                 (and STOP)
+    CANCEL
 
 Usage: ssip_server.py SOCKET RECORD
 
 The record is written as each request comes, flushed line by line; the
 server runs until it is killed. Requests it does not know are answered as
-unknown commands (SSIP's 3xx), SET requests with their 2xx codes; what a
-screen reader's client asks besides (its client id, the output modules and
-voices, the current settings) is answered as by a service with one silent
-module and one voice.
+unknown commands (SSIP's 3xx), SET requests with their 2xx codes, and a
+client that asks for its id (as a screen reader's does) is given one.
 """
 
 import os
@@ -36,10 +33,6 @@ SET_ANSWERS = {
     'NOTIFICATION': '220 OK NOTIFICATION SET',
 }
 
-# What GET answers, by setting.
-SETTINGS = {'LANGUAGE': 'en', 'OUTPUT_MODULE': 'silent', 'RATE': '0', 'PITCH': '0', 'VOLUME': '100',
-            'PUNCTUATION': 'none'}
-
 lock = threading.Lock()
 message_id = 0
 
@@ -51,19 +44,11 @@ def record(out, line):
 
 
 def serve(connection, out):
+    global message_id
     stream = connection.makefile('rwb', buffering=0)
 
     def answer(*lines):
         stream.write(''.join(line + '\r\n' for line in lines).encode('utf-8'))
-
-    # Records a message and answers with its new id.
-    def queued(line):
-        global message_id
-        with lock:
-            message_id += 1
-            this_id = message_id
-        record(out, line)
-        answer(f'225-{this_id}', '225 OK MESSAGE QUEUED')
 
     while True:
         raw = stream.readline()
@@ -84,9 +69,11 @@ def serve(connection, out):
                     break
                 # A line of the text that starts with a dot has it doubled.
                 text.append(line[1:] if line.startswith('..') else line)
-            queued('SPEAK ' + ' '.join(text))
-        elif command in ('CHAR', 'KEY') and len(words) >= 2:
-            queued(command + ' ' + request.split(None, 1)[1])
+            with lock:
+                message_id += 1
+                this_id = message_id
+            record(out, 'SPEAK ' + ' '.join(text))
+            answer(f'225-{this_id}', '225 OK MESSAGE QUEUED')
         elif command in ('CANCEL', 'STOP'):
             record(out, command)
             answer('213 OK CANCELED' if command == 'CANCEL' else '210 OK STOPPED')
@@ -94,12 +81,6 @@ def serve(connection, out):
             answer(SET_ANSWERS.get(words[2].upper(), '200 OK'))
         elif command == 'HISTORY' and [word.upper() for word in words[1:]] == ['GET', 'CLIENT_ID']:
             answer('240-1', '240 OK CLIENT ID SENT')
-        elif command == 'LIST' and len(words) == 2 and words[1].upper() == 'OUTPUT_MODULES':
-            answer('250-silent', '250 OK MODULE LIST SENT')
-        elif command == 'LIST' and len(words) == 2 and words[1].upper() == 'SYNTHESIS_VOICES':
-            answer('249-silent\ten\tnone', '249 OK VOICE LIST SENT')
-        elif command == 'GET' and len(words) == 2 and words[1].upper() in SETTINGS:
-            answer('251-' + SETTINGS[words[1].upper()], '251 OK GET RETURNED')
         elif command == 'QUIT':
             answer('231 HAPPY HACKING')
             return
