@@ -12,7 +12,8 @@ if [[ "${1:-play}" == test ]]; then
     packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xdotool imagemagick wamerican strace openbox x11-utils x11-xkb-utils xkb-data dbus-x11
                "${web_packages[@]}" chromium firefox-esr webkit2gtk-driver nodejs
-               dpkg-dev binutils file man-db lintian desktop-file-utils appstream dbus-daemon)
+               dpkg-dev binutils file man-db lintian desktop-file-utils appstream dbus-daemon
+               orca at-spi2-core dbus-bin)
     # Debian's nodejs comes without npm; other builds of Node.js bring their
     # own, with which Debian's npm package conflicts.
     command -v npm >/dev/null || packages+=(npm)

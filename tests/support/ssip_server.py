@@ -10,7 +10,8 @@ Usage: ssip_server.py SOCKET RECORD
 
 The record is written as each request comes, flushed line by line; the
 server runs until it is killed. Requests it does not know are answered as
-unknown commands (SSIP's 3xx), SET requests with their 2xx codes.
+unknown commands (SSIP's 3xx), SET requests with their 2xx codes, and a
+client that asks for its id (as a screen reader's does) is given one.
 """
 
 import os
@@ -78,6 +79,8 @@ def serve(connection, out):
             answer('213 OK CANCELED' if command == 'CANCEL' else '210 OK STOPPED')
         elif command == 'SET' and len(words) >= 3:
             answer(SET_ANSWERS.get(words[2].upper(), '200 OK'))
+        elif command == 'HISTORY' and [word.upper() for word in words[1:]] == ['GET', 'CLIENT_ID']:
+            answer('240-1', '240 OK CLIENT ID SENT')
         elif command == 'QUIT':
             answer('231 HAPPY HACKING')
             return
