@@ -444,9 +444,11 @@ const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString().tr
 const isContentProcess = (name) => /^(Isolated Web Co|Web Content|WebKitWebProces)/.test(name);
 
 // Per cent of one core used over `seconds`, once the page has settled for
-// two seconds: by the content processes, and by every process of the browser.
+// five seconds (Firefox finishes compiling the game's WASM in the page's
+// process for a few seconds after its start): by the content processes, and
+// by every process of the browser.
 async function processShares(rootPid, seconds) {
-    await sleep(2000);
+    await sleep(5000);
     const tree = processTree(rootPid);
     const ticks = () => tree.map((p) => cpuTicks(p.pid));
     const before = ticks();
