@@ -444,8 +444,8 @@ const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString().tr
 const isContentProcess = (name) => /^(Isolated Web Co|Web Content|WebKitWebProces)/.test(name);
 
 // Per cent of one core used over `seconds`, once the page has settled for
-// five seconds (Firefox finishes compiling the game's WASM in the page's
-// process for a few seconds after its start): by the content processes, and
+// five seconds (Firefox's page process still works for some seconds after
+// the page started, and after the first key): by the content processes, and
 // by every process of the browser.
 async function processShares(rootPid, seconds) {
     await sleep(5000);
