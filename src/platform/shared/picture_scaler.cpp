@@ -235,28 +235,38 @@ void mixDownOne(const MixedRows& mixed, int width, const MixDown& down, std::uin
     }
 }
 
+// Output column x of a row from two frame rows, mixed from both.
+inline std::uint32_t mixedOfTwo(const MixedRows& mixed, const MixDown& down, int x)
+{
+    const std::uint32_t* first = columnSums(mixed, down.plain.sums, 0, x);
+    const std::uint32_t* second = columnSums(mixed, down.plain.sums, 1, x);
+    const std::uint32_t firstWeight = mixed.weights[0];
+    const std::uint32_t secondWeight = mixed.weights[1];
+    return down.format.pixel(down.mean.of(firstWeight * first[0] + secondWeight * second[0]),
+                             down.mean.of(firstWeight * first[1] + secondWeight * second[1]),
+                             down.mean.of(firstWeight * first[2] + secondWeight * second[2]));
+}
+
+// Whether output column x shows the same plain colour in both rows.
+inline bool plainInBoth(const std::uint8_t* plain, const std::uint8_t* nextPlain, int x)
+{
+    return plain[x] != kMixedColumn && plain[x] == nextPlain[x];
+}
+
 // An output row from two frame rows.
 template <int kBytesPerPixel>
 void mixDownTwo(const MixedRows& mixed, int width, const MixDown& down, std::uint8_t* out)
 {
     const std::uint8_t* plain = mixed.plain[0];
     const std::uint8_t* nextPlain = mixed.plain[1];
-    const std::uint32_t firstWeight = mixed.weights[0];
-    const std::uint32_t secondWeight = mixed.weights[1];
     for (int x = 0; x < width;) {
-        if (plain[x] != kMixedColumn && plain[x] == nextPlain[x]) {
+        if (plainInBoth(plain, nextPlain, x)) {
             const int end = runEnd(plain, nextPlain, x, width, plain[x]);
             fillPlain<kBytesPerPixel>(out, x, end, down.plain.pixels[plain[x]]);
             x = end;
             continue;
         }
-        const std::uint32_t* first = columnSums(mixed, down.plain.sums, 0, x);
-        const std::uint32_t* second = columnSums(mixed, down.plain.sums, 1, x);
-        storePixel(out + x * kBytesPerPixel,
-                   down.format.pixel(down.mean.of(firstWeight * first[0] + secondWeight * second[0]),
-                                     down.mean.of(firstWeight * first[1] + secondWeight * second[1]),
-                                     down.mean.of(firstWeight * first[2] + secondWeight * second[2])),
-                   kBytesPerPixel);
+        storePixel(out + x * kBytesPerPixel, mixedOfTwo(mixed, down, x), kBytesPerPixel);
         ++x;
     }
 }
@@ -318,8 +328,6 @@ void mixDownWhereTheyDiffer(const MixedRows& mixed, int width, const MixDown& do
 {
     const std::uint8_t* plain = mixed.plain[0];
     const std::uint8_t* nextPlain = mixed.plain[1];
-    const std::uint32_t firstWeight = mixed.weights[0];
-    const std::uint32_t secondWeight = mixed.weights[1];
     for (int x = 0; x < width;) {
         if (x + 8 <= width) {
             std::uint64_t first = 0;
@@ -331,18 +339,9 @@ void mixDownWhereTheyDiffer(const MixedRows& mixed, int width, const MixDown& do
                 continue;
             }
         }
-        const int end = std::min(width, x + 8);
-        for (; x < end; ++x) {
-            if (plain[x] != kMixedColumn && plain[x] == nextPlain[x])
-                continue;
-            const std::uint32_t* a = columnSums(mixed, down.plain.sums, 0, x);
-            const std::uint32_t* b = columnSums(mixed, down.plain.sums, 1, x);
-            storePixel(out + x * kBytesPerPixel,
-                       down.format.pixel(down.mean.of(firstWeight * a[0] + secondWeight * b[0]),
-                                         down.mean.of(firstWeight * a[1] + secondWeight * b[1]),
-                                         down.mean.of(firstWeight * a[2] + secondWeight * b[2])),
-                       kBytesPerPixel);
-        }
+        for (const int end = std::min(width, x + 8); x < end; ++x)
+            if (!plainInBoth(plain, nextPlain, x))
+                storePixel(out + x * kBytesPerPixel, mixedOfTwo(mixed, down, x), kBytesPerPixel);
     }
 }
 
