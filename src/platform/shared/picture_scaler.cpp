@@ -362,24 +362,63 @@ struct FrameColumns {
     int x1 = 0;
 };
 
-// Whether frame rows `first` and `second` are the same over the columns.
-bool sameRows(const screen::Frame& frame, FrameColumns columns, int first, int second)
+// Whether the `count` bytes at `first` and at `second` are the same, eight
+// at a time.
+bool sameBytes(const std::uint8_t* first, const std::uint8_t* second, std::size_t count)
 {
-    const std::uint8_t* pixels = frame.pixels.data() + columns.x0;
-    return first == second || std::memcmp(pixels + static_cast<std::ptrdiff_t>(first) * frame.widthPx,
-                                          pixels + static_cast<std::ptrdiff_t>(second) * frame.widthPx,
-                                          static_cast<std::size_t>(columns.x1 - columns.x0)) == 0;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, first + i, 8);
+        std::memcpy(&b, second + i, 8);
+        if (a != b)
+            return false;
+    }
+    for (; i < count; ++i)
+        if (first[i] != second[i])
+            return false;
+    return true;
 }
 
-// The frame row that all of `count` taps' rows are over the columns, or -1
-// where they differ.
-int plainRowOf(const screen::Frame& frame, FrameColumns columns, const ScaleTap* taps, std::size_t count)
-{
-    for (std::size_t r = 1; r < count; ++r)
-        if (!sameRows(frame, columns, taps[0].source, taps[r].source))
-            return -1;
-    return taps[0].source;
-}
+// Which of a part's frame rows are alike over its columns, each row told
+// by the first row of the run of rows alike that it belongs to (the rows a
+// part covers are compared once each with the row above, not again for
+// every output row that mixes them).
+class AlikeRows {
+public:
+    AlikeRows(const screen::Frame& frame, FrameColumns columns, int firstRow, int lastRow, std::vector<int>& runs)
+        : firstRow_(firstRow)
+        , runs_(runs)
+    {
+        runs_.resize(static_cast<std::size_t>(lastRow - firstRow + 1));
+        const std::uint8_t* pixels = frame.pixels.data() + columns.x0;
+        const auto count = static_cast<std::size_t>(columns.x1 - columns.x0);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const std::uint8_t* at = pixels + static_cast<std::ptrdiff_t>(row) * frame.widthPx;
+            const bool likeAbove = row > firstRow && sameBytes(at, at - frame.widthPx, count);
+            runs_[index(row)] = likeAbove ? runs_[index(row - 1)] : row;
+        }
+    }
+
+    bool same(int first, int second) const { return runs_[index(first)] == runs_[index(second)]; }
+
+    // The frame row that all of `count` taps' rows are, or -1 where they
+    // differ.
+    int plainRowOf(const ScaleTap* taps, std::size_t count) const
+    {
+        for (std::size_t r = 1; r < count; ++r)
+            if (!same(taps[0].source, taps[r].source))
+                return -1;
+        return taps[0].source;
+    }
+
+private:
+    std::size_t index(int row) const { return static_cast<std::size_t>(row - firstRow_); }
+
+    int firstRow_;
+    std::vector<int>& runs_;
+};
 
 }  // namespace
 
@@ -531,6 +570,9 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
     const FrameColumns columns{columnTaps_.taps[static_cast<std::size_t>(columnTap(outX0))].source,
                                columnTaps_.taps[static_cast<std::size_t>(columnTap(outX1)) - 1].source + 1};
     const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(output.bytesPerPixel);
+    const auto rowTap = [&](int outY) { return rowTaps_.start[static_cast<std::size_t>(outY)]; };
+    const AlikeRows alike(frame, columns, rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source,
+                          rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source, alikeRuns_);
 
     // An output row whose frame rows are all the same is that frame row, as
     // if it covered it alone; one like the output row above it is a copy of
@@ -548,8 +590,8 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
         const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
         const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
         const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
-        const int plainRow = plainRowOf(frame, columns, taps, count);
-        if (plainRow >= 0 && previousRow >= 0 && sameRows(frame, columns, plainRow, previousRow)) {
+        const int plainRow = alike.plainRowOf(taps, count);
+        if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
             std::memcpy(out, previous, rowBytes);
             previous = out;
             continue;

@@ -204,6 +204,9 @@ private:
     std::vector<std::uint32_t> mixedRows_;
     std::vector<std::uint8_t> plainColumns_;
     std::vector<int> mixedRowOf_;
+    // For each frame row a part covers, the first row of the run of rows
+    // alike over its columns that it belongs to.
+    std::vector<int> alikeRuns_;
     // Scaled up: the frame row in each slot mixed down alone, as output
     // pixels, and the frame row each slot's drawn row is of (-1 for none).
     std::vector<std::uint8_t> drawnRows_;
