@@ -288,7 +288,14 @@ var xwordPage = (function () {
         canvas = document.getElementById('screen');
         // A low-latency canvas: its frames reach the screen without waiting
         // for the page's own painting, which halves what a blink costs.
-        context = canvas.getContext('2d', { desynchronized: true });
+        // And one kept in memory, not in the GPU (willReadFrequently): a GPU
+        // canvas is a compositing layer of its own, which an engine that
+        // draws its layers with OpenGL (WebKitGTK, even on a software
+        // renderer) uploads and draws again whole for each change, however
+        // small; in memory, only the changed rectangles are painted into
+        // the page's own tiles. That halves what the blinking title costs
+        // there, and puts the same pixels on the screen.
+        context = canvas.getContext('2d', { desynchronized: true, willReadFrequently: true });
       }
       var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
