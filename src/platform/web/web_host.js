@@ -288,14 +288,16 @@ var xwordPage = (function () {
         canvas = document.getElementById('screen');
         // A low-latency canvas: its frames reach the screen without waiting
         // for the page's own painting, which halves what a blink costs.
-        // And one kept in memory, not in the GPU (willReadFrequently): a GPU
-        // canvas is a compositing layer of its own, which an engine that
-        // draws its layers with OpenGL (WebKitGTK, even on a software
-        // renderer) uploads and draws again whole for each change, however
-        // small; in memory, only the changed rectangles are painted into
-        // the page's own tiles. That halves what the blinking title costs
-        // there, and puts the same pixels on the screen.
-        context = canvas.getContext('2d', { desynchronized: true, willReadFrequently: true });
+        // Where a CSS pixel is one device pixel, a canvas kept in memory,
+        // not in the GPU (willReadFrequently): a GPU canvas is a compositing
+        // layer of its own, which an engine that draws its layers with
+        // OpenGL (WebKitGTK, also on a software renderer) uploads and draws
+        // again whole for each change, however small; in memory only the
+        // changed rectangles are painted into the page's own tiles, at half
+        // the cost for the blinking title. Not at other ratios: there the
+        // picture stands on half CSS pixels, and WebKit paints a canvas
+        // kept in memory on whole CSS pixels, a device pixel off.
+        context = canvas.getContext('2d', { desynchronized: true, willReadFrequently: window.devicePixelRatio === 1 });
       }
       var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
