@@ -4,7 +4,8 @@
 // scrolling, back, focus) given to the game with nothing else happening; a
 // save, a reload and Continue; the second tab; play offline after one visit;
 // the key pad by touch and by click; the clue lines marking the square
-// under the cursor; AltGr reported as Ctrl+Alt.
+// under the cursor; the canvas's pixels on the screen at two device pixels
+// a CSS pixel; AltGr reported as Ctrl+Alt.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
