@@ -4,7 +4,8 @@
 // scrolling, back, focus) given to the game with nothing else happening; a
 // save, a reload and Continue; the second tab; play offline after one visit;
 // the key pad by touch and by click; the clue lines marking the square
-// under the cursor; AltGr reported as Ctrl+Alt.
+// under the cursor; the canvas's pixels on the screen at two device pixels
+// a CSS pixel; AltGr reported as Ctrl+Alt.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -315,6 +316,38 @@ export function engineTests(engine) {
             await pressKeys(tab, ['RIGHT', 'd'], 2);
             await expectMarked(tab, 'the next square with a letter', 1, 'D');
         }));
+
+    // Two device pixels a CSS pixel, on a page that puts the picture
+    // (between whole multiples, drawn by the game at its size) on half CSS
+    // pixels: the screen shows the canvas's own pixels one for one, in the
+    // game area's place.
+    test(`${engine}: at 2 device pixels a CSS pixel the screen shows the canvas's pixels in place`, { timeout }, () =>
+        withBrowser(async (browser) => {
+            const tab = browser.first;
+            await pressKeys(tab, ['ENTER']);
+            const drawn = await tab.evaluate(() => {
+                const box = document.getElementById('play').getBoundingClientRect();
+                return { url: document.getElementById('screen').toDataURL(), ratio: window.devicePixelRatio,
+                         box: [box.left, box.top, box.width, box.height] };
+            });
+            assert.equal(drawn.ratio, 2, 'device pixels a CSS pixel');
+            assert.ok(drawn.box.some((edge) => !Number.isInteger(edge)), `no half CSS pixel in ${drawn.box}`);
+            const picture = PNG.sync.read(Buffer.from(drawn.url.split(',')[1], 'base64'));
+            assert.deepEqual([picture.width, picture.height], [2 * drawn.box[2], 2 * drawn.box[3]],
+                'the canvas is not the picture\'s size in device pixels');
+            const shot = PNG.sync.read(await tab.screenshot());
+            const left = 2 * drawn.box[0], top = 2 * drawn.box[1];
+            let differing = 0;
+            for (let y = 0; y < picture.height; ++y) {
+                for (let x = 0; x < picture.width; ++x) {
+                    const from = 4 * (y * picture.width + x), at = 4 * ((top + y) * shot.width + left + x);
+                    if ([0, 1, 2].some((c) => picture.data[from + c] !== shot.data[at + c]))
+                        ++differing;
+                }
+            }
+            assert.equal(differing, 0, `pixels of the picture on the screen not the canvas's, of ${picture.width}x` +
+                `${picture.height} at ${left},${top} in a screenshot of ${shot.width}x${shot.height}`);
+        }, pageUrl, { scale: 2, size: { width: 660, height: 540 } }));
 
     test(`${engine}: AltGr reported as Ctrl+Alt types its character`, { timeout }, () =>
         withBrowser((browser) => altGraphCase(browser.first)));

@@ -135,17 +135,18 @@ function firefoxTab(page, errors) {
     return tab;
 }
 
-// A fresh Firefox with a profile of its own (kept across reloads).
-async function openFirefox() {
+// A fresh Firefox with a profile of its own (kept across reloads), its
+// viewport `size` at `scale` device pixels a CSS pixel.
+async function openFirefox({ scale, size }) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-firefox-'));
     const browser = await puppeteer.launch({
         browser: 'firefox', executablePath: findFirefox(), headless: true, userDataDir: profile,
-        defaultViewport: viewport, protocolTimeout: 4 * stepTimeoutMs,
+        defaultViewport: { ...size, deviceScaleFactor: scale }, protocolTimeout: 4 * stepTimeoutMs,
     });
     const prepared = async (page) => {
         const errors = [];
         page.on('pageerror', (error) => errors.push(String(error)));
-        await page.setViewport(viewport);
+        await page.setViewport({ ...size, deviceScaleFactor: scale });
         await page.evaluateOnNewDocument(pageProbeSource);
         return firefoxTab(page, errors);
     };
@@ -253,12 +254,15 @@ function webkitTab(driver, handle, windows) {
     return tab;
 }
 
-// A fresh MiniBrowser on the X display, through a WebKitWebDriver of its own.
-async function openWebKit(display) {
+// A fresh MiniBrowser on the X display, through a WebKitWebDriver of its own,
+// its viewport `size` at `scale` device pixels a CSS pixel (GTK's own scale,
+// which the X display's size must hold).
+async function openWebKit(display, { scale, size }) {
     const { driver: driverPath, browser } = findWebKit();
     const port = await freePort();
     const service = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'], {
-        stdio: 'ignore', env: { ...process.env, DISPLAY: display },
+        stdio: 'ignore',
+        env: { ...process.env, DISPLAY: display, ...(scale === 1 ? {} : { GDK_SCALE: String(scale) }) },
     });
     endedWithTheProcess(service);
     const serviceEnded = new Promise((resolve) => service.on('exit', resolve));
@@ -280,10 +284,10 @@ async function openWebKit(display) {
         }
         // The window's size, so that the page inside it gets the viewport.
         const window = driver.manage().window();
-        await window.setRect({ x: 0, y: 0, width: viewport.width, height: viewport.height });
+        await window.setRect({ x: 0, y: 0, width: size.width, height: size.height });
         const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight]');
         await window.setRect({
-            x: 0, y: 0, width: 2 * viewport.width - innerWidth, height: 2 * viewport.height - innerHeight,
+            x: 0, y: 0, width: 2 * size.width - innerWidth, height: 2 * size.height - innerHeight,
         });
     } catch (error) {
         service.kill();
@@ -312,10 +316,12 @@ async function openWebKit(display) {
 }
 
 // A browser of the engine ('firefox' or 'webkit', the latter on the X
-// display given) with a fresh profile, its first tab on `url` with its game
-// started (unless `ready` is false); its processes descend from rootPid.
-export async function openEngine(engine, url, { display, ready = true } = {}) {
-    const browser = engine === 'firefox' ? await openFirefox() : await openWebKit(display);
+// display given) with a fresh profile, its viewport `size` at `scale` device
+// pixels a CSS pixel, its first tab on `url` with its game started (unless
+// `ready` is false); its processes descend from rootPid.
+export async function openEngine(engine, url, { display, ready = true, scale = 1, size = viewport } = {}) {
+    const view = { scale, size };
+    const browser = engine === 'firefox' ? await openFirefox(view) : await openWebKit(display, view);
     try {
         await browser.first.goto(url);
         if (ready)

@@ -281,7 +281,19 @@ var xwordPage = (function () {
         // browser copies the canvas when it presents it, at the end of the
         // task that drew into it, not at the page's next painting). The
         // picture is opaque: the browser neither blends it nor keeps alpha.
-        context = canvas.getContext('2d', { desynchronized: true, alpha: false });
+        // Where a CSS pixel is one device pixel, a canvas kept in memory,
+        // not in the GPU (willReadFrequently): a GPU canvas is a compositing
+        // layer of its own, which an engine that draws its layers with
+        // OpenGL (WebKitGTK, also on a software renderer) uploads and draws
+        // again whole for each change, however small; in memory only the
+        // changed rectangles are painted into the page's own tiles, at half
+        // the cost for the blinking title. Not at other ratios: there the
+        // picture stands on half CSS pixels, and WebKit paints a canvas
+        // kept in memory on whole CSS pixels, a device pixel off. (The
+        // choice is made once, for the ratio of the first frame.)
+        context = canvas.getContext('2d', {
+          desynchronized: true, alpha: false, willReadFrequently: window.devicePixelRatio === 1,
+        });
       }
       var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
