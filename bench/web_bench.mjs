@@ -13,8 +13,9 @@
 //   - in Firefox and WebKit (WebKitGTK's MiniBrowser on a private virtual X
 //     server): the first frame after navigation, and the CPU of the page's
 //     content process and of the whole browser while idle on the title and
-//     on the board, and on an empty page for the browser's own (their
-//     processes' times in /proc over a few seconds)
+//     on the board, and on an empty page and one of a blinking character
+//     for the browser's own (their processes' times in /proc over a few
+//     seconds)
 //   - the picture drawn whole (scaled by the game between whole multiples,
 //     the frame itself at a whole multiple) and a key, on the board, at a
 //     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
@@ -463,6 +464,11 @@ async function processShares(rootPid, seconds) {
 
 const shares = ({ content, all }) => `${content.toFixed(1)} % content, ${all.toFixed(1)} % all`;
 
+const blinkingPage = 'data:text/html,' + encodeURIComponent(
+    '<!DOCTYPE html><body style="background:#000;color:#fff"><p id="c">_</p><script>' +
+    'setInterval(() => { const c = document.getElementById("c"); c.textContent = c.textContent === "_" ? " " : "_"; },' +
+    ' 375);</script>');
+
 // The first frame and the idle CPU of the page in Firefox or WebKit.
 async function engineFigures(engine, url, display) {
     const name = engine === 'firefox' ? 'Firefox' : 'WebKit';
@@ -479,13 +485,16 @@ async function engineFigures(engine, url, display) {
     row(`${name}: first frame after navigation (median of 5, fresh profile)`,
         `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((v) => v.toFixed(0)).join(', ')})`, '< 500 ms');
     // The browser's own, against which the page's figures stand: an empty
-    // page, opened the same way.
-    const empty = await openEngine(engine, 'about:blank', { display, ready: false });
-    try {
-        row(`${name}: CPU of one core on an empty page (5 s; the browser's own)`,
-            shares(await processShares(empty.rootPid, 5)));
-    } finally {
-        await empty.close();
+    // page, and one whose only change is a character that blinks as often
+    // as the title changes (every 375 ms), opened the same way.
+    for (const [what, url] of [['an empty page', 'about:blank'], ['a page of one blinking character', blinkingPage]]) {
+        const other = await openEngine(engine, url, { display, ready: false });
+        try {
+            row(`${name}: CPU of one core on ${what} (5 s; the browser's own)`,
+                shares(await processShares(other.rootPid, 5)));
+        } finally {
+            await other.close();
+        }
     }
     const browser = await openEngine(engine, url, { display });
     try {
