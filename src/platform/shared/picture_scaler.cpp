@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
+
 #include "screen/palette.hpp"
 #include "screen/units.hpp"
 
@@ -420,6 +424,156 @@ private:
     std::vector<int>& runs_;
 };
 
+
+#ifdef __wasm_simd128__
+// Scaled up along both axes into four-byte pixels, with 128-bit vectors:
+// each output row is written once, 16 columns at a time. Those 16 columns
+// take their frame columns from a window of at most 17 bytes of each frame
+// row, gathered by a table of lanes made for the part; the columns where
+// every frame pixel they cover has one colour take their pixel bytes from
+// the plain colours' bytes, gathered the same way; only the others are
+// mixed one by one, from the frame bytes.
+class ScaledUpRows {
+public:
+    // The part's output columns x0..x0+width-1 of the area, from these
+    // column pairs; `frameEnd` ends the frame's bytes.
+    ScaledUpRows(const std::vector<ColumnPair>& pairs, int x0, int width, const PlainColours& plain,
+                 const MixDown& down, const std::uint8_t* frameEnd, std::vector<std::uint8_t>& lanes,
+                 std::vector<int>& bases)
+        : pairs_(pairs.data() + x0)
+        , width_(width)
+        , plain_(plain)
+        , down_(down)
+        , frameEnd_(frameEnd)
+    {
+        // For each column, its first frame column less its group's first
+        // (the lane), and 0xFF where it takes a second one; for each group
+        // of 16, its first frame column.
+        const auto groups = static_cast<std::size_t>(width / kLanes);
+        lanes.resize(2 * groups * kLanes);
+        bases.resize(groups);
+        for (std::size_t g = 0; g < groups; ++g) {
+            const int base = pairs_[g * kLanes].source;
+            bases[g] = base;
+            for (std::size_t i = 0; i < kLanes; ++i) {
+                const ColumnPair& pair = pairs_[g * kLanes + i];
+                lanes[2 * g * kLanes + i] = static_cast<std::uint8_t>(pair.source - base);
+                lanes[(2 * g + 1) * kLanes + i] = pair.step != 0 ? 0xFF : 0;
+            }
+        }
+        lanes_ = lanes.data();
+        bases_ = bases.data();
+        std::array<std::array<std::uint8_t, kLanes>, 4> bytes{};
+        for (std::size_t index = 0; index < kLanes; ++index)
+            for (std::size_t b = 0; b < 4; ++b)
+                bytes[b][index] = static_cast<std::uint8_t>(plain.pixels[index] >> (8 * b));
+        for (std::size_t b = 0; b < 4; ++b)
+            colourBytes_[b] = wasm_v128_load(bytes[b].data());
+    }
+
+    // The output row from frame rows `first` and `second` by their weights
+    // (the second's 0 for a row of one frame row).
+    void draw(const std::uint8_t* first, std::uint32_t firstWeight, const std::uint8_t* second,
+              std::uint32_t secondWeight, std::uint8_t* out) const
+    {
+        const Rows rows{first, firstWeight, second, secondWeight};
+        const int groups = width_ / static_cast<int>(kLanes);
+        const v128_t low = wasm_i8x16_splat(0x0F);
+        int x = 0;
+        for (int g = 0; g < groups; ++g, x += static_cast<int>(kLanes)) {
+            const int base = bases_[g];
+            if (first + base + kLanes + 1 > frameEnd_ || second + base + kLanes + 1 > frameEnd_) {
+                drawColumns(rows, x, x + static_cast<int>(kLanes), out);
+                continue;
+            }
+            const v128_t lanes = wasm_v128_load(lanes_ + 2 * static_cast<std::size_t>(g) * kLanes);
+            const v128_t steps = wasm_v128_load(lanes_ + (2 * static_cast<std::size_t>(g) + 1) * kLanes);
+            const auto gather = [&](const std::uint8_t* row, v128_t& left, v128_t& right) {
+                left = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base), low), lanes);
+                const v128_t next = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base + 1), low), lanes);
+                right = wasm_v128_bitselect(next, left, steps);
+            };
+            v128_t a = {}, b = {}, c = {}, d = {};
+            gather(first, a, b);
+            gather(second, c, d);
+            const v128_t plain =
+                wasm_v128_and(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d)), wasm_i8x16_eq(a, c));
+            storePixels(a, out + 4 * static_cast<std::ptrdiff_t>(x));
+            const auto plainLanes = static_cast<std::uint32_t>(wasm_i8x16_bitmask(plain));
+            for (std::uint32_t mixed = ~plainLanes & 0xFFFF; mixed != 0; mixed &= mixed - 1)
+                storeMixed(rows, x + __builtin_ctz(mixed), out);
+        }
+        drawColumns(rows, x, width_, out);
+    }
+
+private:
+    static constexpr std::size_t kLanes = 16;
+
+    struct Rows {
+        const std::uint8_t* first;
+        std::uint32_t firstWeight;
+        const std::uint8_t* second;
+        std::uint32_t secondWeight;
+    };
+
+    // The 16 pixels of the plain colours of indices `colours`.
+    void storePixels(v128_t colours, std::uint8_t* out) const
+    {
+        const v128_t b0 = wasm_i8x16_swizzle(colourBytes_[0], colours);
+        const v128_t b1 = wasm_i8x16_swizzle(colourBytes_[1], colours);
+        const v128_t b2 = wasm_i8x16_swizzle(colourBytes_[2], colours);
+        const v128_t b3 = wasm_i8x16_swizzle(colourBytes_[3], colours);
+        const v128_t low01 = wasm_i8x16_shuffle(b0, b1, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t high01 = wasm_i8x16_shuffle(b0, b1, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        const v128_t low23 = wasm_i8x16_shuffle(b2, b3, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t high23 = wasm_i8x16_shuffle(b2, b3, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        wasm_v128_store(out, wasm_i16x8_shuffle(low01, low23, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(out + 16, wasm_i16x8_shuffle(low01, low23, 4, 12, 5, 13, 6, 14, 7, 15));
+        wasm_v128_store(out + 32, wasm_i16x8_shuffle(high01, high23, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(out + 48, wasm_i16x8_shuffle(high01, high23, 4, 12, 5, 13, 6, 14, 7, 15));
+    }
+
+    // Columns x0..x1-1 one by one.
+    void drawColumns(const Rows& rows, int x0, int x1, std::uint8_t* out) const
+    {
+        for (int x = x0; x < x1; ++x) {
+            const ColumnPair& pair = pairs_[x];
+            const std::uint8_t colour = rows.first[pair.source] & 0x0F;
+            if ((rows.first[pair.source + pair.step] & 0x0F) == colour && (rows.second[pair.source] & 0x0F) == colour &&
+                (rows.second[pair.source + pair.step] & 0x0F) == colour)
+                storePixel(out + 4 * static_cast<std::ptrdiff_t>(x), plain_.pixels[colour], 4);
+            else
+                storeMixed(rows, x, out);
+        }
+    }
+
+    // Column x mixed from the frame pixels it covers.
+    void storeMixed(const Rows& rows, int x, std::uint8_t* out) const
+    {
+        static constexpr ChannelTable kChannels = channelTable();
+        const ColumnPair& pair = pairs_[x];
+        const auto across = [&](const std::array<std::uint32_t, 16>& channel, const std::uint8_t* row) {
+            return pair.weight * channel[row[pair.source] & 0x0F] +
+                   pair.nextWeight * channel[row[pair.source + pair.step] & 0x0F];
+        };
+        const auto sum = [&](const std::array<std::uint32_t, 16>& channel) {
+            return down_.mean.of(rows.firstWeight * across(channel, rows.first) +
+                                 rows.secondWeight * across(channel, rows.second));
+        };
+        storePixel(out + 4 * static_cast<std::ptrdiff_t>(x),
+                   down_.format.pixel(sum(kChannels.red), sum(kChannels.green), sum(kChannels.blue)), 4);
+    }
+
+    const ColumnPair* pairs_;
+    int width_;
+    const PlainColours& plain_;
+    const MixDown& down_;
+    const std::uint8_t* frameEnd_;
+    const std::uint8_t* lanes_ = nullptr;
+    const int* bases_ = nullptr;
+    std::array<v128_t, 4> colourBytes_{};
+};
+#endif
 }  // namespace
 
 void PictureScaler::layOut(int frameWidthPx, int frameHeightPx, int outputWidthPx, int outputHeightPx)
@@ -561,6 +715,12 @@ MeanDivisor::MeanDivisor(std::uint32_t total)
 void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
                               int outX0, int outY0, int outX1, int outY1)
 {
+#ifdef __wasm_simd128__
+    if (rowTaps_.widest <= 2 && columnTaps_.widest <= 2 && output.bytesPerPixel == 4) {
+        drawScaledUp(frame, colours, output, outX0, outY0, outX1, outY1);
+        return;
+    }
+#endif
     const int width = outX1 - outX0;
     makeMixedRowSlots(width);
     const MixedFormat format(colours);
@@ -615,6 +775,54 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
             mixDownWhereTheyDiffer(output.bytesPerPixel, rows, width, down, out);
     }
 }
+
+#ifdef __wasm_simd128__
+// Scaled up along both axes into four-byte pixels: each output row is a
+// copy of the one above where they show the same frame rows, else written
+// once from its one or two frame rows.
+void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours& colours,
+                                 const OutputPicture& output, int outX0, int outY0, int outX1, int outY1)
+{
+    const int width = outX1 - outX0;
+    const MixedFormat format(colours);
+    const PlainColours plain = plainColoursOf(format, static_cast<std::uint32_t>(frame.widthPx));
+    const MixDown down{format, plain, mean_};
+    const FrameColumns columns{columnPairs_[static_cast<std::size_t>(outX0)].source,
+                               columnPairs_[static_cast<std::size_t>(outX1) - 1].source +
+                                   columnPairs_[static_cast<std::size_t>(outX1) - 1].step + 1};
+    const auto rowTap = [&](int outY) { return rowTaps_.start[static_cast<std::size_t>(outY)]; };
+    const AlikeRows alike(frame, columns, rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source,
+                          rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source, alikeRuns_);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const ScaledUpRows rows(columnPairs_, outX0, width, plain, down, frame.pixels.data() + frame.pixels.size(),
+                            simdLanes_, simdBases_);
+    const auto rowOf = [&](int source) {
+        return frame.pixels.data() + static_cast<std::ptrdiff_t>(source) * frame.widthPx;
+    };
+    int previousRow = -1;
+    const std::uint8_t* previous = nullptr;
+    for (int y = outY0; y < outY1; ++y) {
+        std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
+                            static_cast<std::ptrdiff_t>(area_.xPx + outX0) * 4;
+        const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
+        const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
+        const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
+        const int plainRow = alike.plainRowOf(taps, count);
+        if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
+            std::memcpy(out, previous, rowBytes);
+            previous = out;
+            continue;
+        }
+        previousRow = plainRow;
+        previous = out;
+        if (plainRow >= 0)
+            rows.draw(rowOf(plainRow), static_cast<std::uint32_t>(frame.heightPx), rowOf(plainRow), 0, out);
+        else
+            rows.draw(rowOf(taps[0].source), static_cast<std::uint32_t>(taps[0].weight), rowOf(taps[1].source),
+                      static_cast<std::uint32_t>(taps[1].weight), out);
+    }
+}
+#endif
 
 void PictureScaler::makeMixedRowSlots(int width)
 {
