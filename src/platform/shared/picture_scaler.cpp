@@ -471,16 +471,47 @@ public:
             colourBytes_[b] = wasm_v128_load(bytes[b].data());
     }
 
+    // The groups of 16 columns.
+    int groups() const { return width_ / static_cast<int>(kLanes); }
+
+    // For each group, 1 where the frame bytes it takes from frame row `row`
+    // and from `next` may differ, else 0.
+    void changes(const std::uint8_t* row, const std::uint8_t* next, std::uint8_t* changed) const
+    {
+        for (int g = 0; g < groups(); ++g) {
+            const int base = bases_[g];
+            if (next + base + kLanes + 1 > frameEnd_) {
+                changed[g] = 1;
+                continue;
+            }
+            const v128_t same = wasm_v128_and(wasm_i8x16_eq(wasm_v128_load(row + base), wasm_v128_load(next + base)),
+                                              wasm_i8x16_eq(wasm_v128_load(row + base + 1),
+                                                            wasm_v128_load(next + base + 1)));
+            changed[g] = wasm_i8x16_all_true(same) ? 0 : 1;
+        }
+    }
+
     // The output row from frame rows `first` and `second` by their weights
-    // (the second's 0 for a row of one frame row).
+    // (the second's 0 for a row of one frame row), over an output row that
+    // shows rows whose bytes differ from these only in the groups that
+    // `changed` and `alsoChanged` (when given) mark; all of it where
+    // `changed` is null.
     void draw(const std::uint8_t* first, std::uint32_t firstWeight, const std::uint8_t* second,
-              std::uint32_t secondWeight, std::uint8_t* out) const
+              std::uint32_t secondWeight, std::uint8_t* out, const std::uint8_t* changed,
+              const std::uint8_t* alsoChanged) const
     {
         const Rows rows{first, firstWeight, second, secondWeight};
         const int groups = width_ / static_cast<int>(kLanes);
         const v128_t low = wasm_i8x16_splat(0x0F);
+        // Between two frame rows, each of one colour over a column (a
+        // row's colours meeting the other's along an edge): the pixel of
+        // each pair of colours, mixed when a column first needs it.
+        std::array<std::uint32_t, 256> pairPixels;
+        std::array<std::uint64_t, 4> pairsKnown{};
         int x = 0;
         for (int g = 0; g < groups; ++g, x += static_cast<int>(kLanes)) {
+            if (changed != nullptr && changed[g] == 0 && (alsoChanged == nullptr || alsoChanged[g] == 0))
+                continue;
             const int base = bases_[g];
             if (first + base + kLanes + 1 > frameEnd_ || second + base + kLanes + 1 > frameEnd_) {
                 drawColumns(rows, x, x + static_cast<int>(kLanes), out);
@@ -495,13 +526,38 @@ public:
             };
             v128_t a = {}, b = {}, c = {}, d = {};
             gather(first, a, b);
-            gather(second, c, d);
+            if (second == first) {
+                c = a;
+                d = b;
+            } else {
+                gather(second, c, d);
+            }
             const v128_t plain =
                 wasm_v128_and(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d)), wasm_i8x16_eq(a, c));
             storePixels(a, out + 4 * static_cast<std::ptrdiff_t>(x));
             const auto plainLanes = static_cast<std::uint32_t>(wasm_i8x16_bitmask(plain));
-            for (std::uint32_t mixed = ~plainLanes & 0xFFFF; mixed != 0; mixed &= mixed - 1)
-                storeMixed(rows, x + __builtin_ctz(mixed), out);
+            if (plainLanes == 0xFFFF)
+                continue;
+            const auto eachPlain =
+                static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d))));
+            alignas(16) std::array<std::uint8_t, kLanes> firstColours{};
+            alignas(16) std::array<std::uint8_t, kLanes> secondColours{};
+            wasm_v128_store(firstColours.data(), a);
+            wasm_v128_store(secondColours.data(), c);
+            for (std::uint32_t mixed = ~plainLanes & 0xFFFF; mixed != 0; mixed &= mixed - 1) {
+                const int lane = __builtin_ctz(mixed);
+                if ((eachPlain >> lane & 1) == 0) {
+                    storeMixed(rows, x + lane, out);
+                    continue;
+                }
+                const std::size_t pair = 16 * std::size_t{firstColours[static_cast<std::size_t>(lane)]} +
+                                         secondColours[static_cast<std::size_t>(lane)];
+                if ((pairsKnown[pair / 64] >> (pair % 64) & 1) == 0) {
+                    pairPixels[pair] = pairPixel(rows, pair / 16, pair % 16);
+                    pairsKnown[pair / 64] |= std::uint64_t{1} << (pair % 64);
+                }
+                storePixel(out + 4 * static_cast<std::ptrdiff_t>(x + lane), pairPixels[pair], 4);
+            }
         }
         drawColumns(rows, x, width_, out);
     }
@@ -545,6 +601,16 @@ private:
             else
                 storeMixed(rows, x, out);
         }
+    }
+
+    // A column of colour `first` in the first row and `second` in the second.
+    std::uint32_t pairPixel(const Rows& rows, std::size_t first, std::size_t second) const
+    {
+        const auto sum = [&](std::size_t channel) {
+            return down_.mean.of(rows.firstWeight * plain_.sums[first][channel] +
+                                 rows.secondWeight * plain_.sums[second][channel]);
+        };
+        return down_.format.pixel(sum(0), sum(1), sum(2));
     }
 
     // Column x mixed from the frame pixels it covers.
@@ -799,7 +865,21 @@ void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours
     const auto rowOf = [&](int source) {
         return frame.pixels.data() + static_cast<std::ptrdiff_t>(source) * frame.widthPx;
     };
+    // Where each frame row's bytes differ from the next one's, by group.
+    const int firstRow = rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source;
+    const int lastRow = rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source;
+    const auto groups = static_cast<std::size_t>(rows.groups());
+    simdChanges_.resize(static_cast<std::size_t>(lastRow - firstRow + 1) * groups);
+    const auto changesAfter = [&](int row) {
+        return simdChanges_.data() + static_cast<std::size_t>(row - firstRow) * groups;
+    };
+    for (int row = firstRow; row < lastRow; ++row)
+        rows.changes(rowOf(row), rowOf(row + 1), changesAfter(row));
+    // An output row is the one above it where they show the same frame
+    // rows; else a copy of it with the groups where their frame rows differ
+    // drawn again.
     int previousRow = -1;
+    int previousFirst = -1;
     const std::uint8_t* previous = nullptr;
     for (int y = outY0; y < outY1; ++y) {
         std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
@@ -808,18 +888,32 @@ void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours
         const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
         const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
         const int plainRow = alike.plainRowOf(taps, count);
+        const int tapFirst = taps[0].source;
+        const int tapLast = taps[count - 1].source;
         if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
             std::memcpy(out, previous, rowBytes);
             previous = out;
+            previousFirst = tapFirst;
             continue;
         }
+        const std::uint8_t* changed = nullptr;
+        const std::uint8_t* alsoChanged = nullptr;
+        // (A group whose bytes are the same in all the frame rows of both
+        // output rows shows that row mixed across in both.)
+        if (previous != nullptr && tapLast > previousFirst && tapLast - previousFirst <= 2) {
+            std::memcpy(out, previous, rowBytes);
+            changed = changesAfter(previousFirst);
+            alsoChanged = tapLast - previousFirst == 2 ? changesAfter(previousFirst + 1) : nullptr;
+        }
         previousRow = plainRow;
+        previousFirst = tapFirst;
         previous = out;
         if (plainRow >= 0)
-            rows.draw(rowOf(plainRow), static_cast<std::uint32_t>(frame.heightPx), rowOf(plainRow), 0, out);
+            rows.draw(rowOf(plainRow), static_cast<std::uint32_t>(frame.heightPx), rowOf(plainRow), 0, out, changed,
+                      alsoChanged);
         else
             rows.draw(rowOf(taps[0].source), static_cast<std::uint32_t>(taps[0].weight), rowOf(taps[1].source),
-                      static_cast<std::uint32_t>(taps[1].weight), out);
+                      static_cast<std::uint32_t>(taps[1].weight), out, changed, alsoChanged);
     }
 }
 #endif

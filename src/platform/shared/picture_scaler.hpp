@@ -226,6 +226,9 @@ private:
     // each 16 columns the first frame column.
     std::vector<std::uint8_t> simdLanes_;
     std::vector<int> simdBases_;
+    // and for each frame row the part covers, the groups where it differs
+    // from the next.
+    std::vector<std::uint8_t> simdChanges_;
 };
 
 }  // namespace xword::platform
