@@ -782,7 +782,7 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
                               int outX0, int outY0, int outX1, int outY1)
 {
 #ifdef __wasm_simd128__
-    if (rowTaps_.widest <= 2 && columnTaps_.widest <= 2 && output.bytesPerPixel == 4) {
+    if (area_.widthPx > frame.widthPx && area_.heightPx > frame.heightPx && output.bytesPerPixel == 4) {
         drawScaledUp(frame, colours, output, outX0, outY0, outX1, outY1);
         return;
     }
