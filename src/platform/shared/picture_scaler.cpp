@@ -424,15 +424,14 @@ private:
     std::vector<int>& runs_;
 };
 
-
 #ifdef __wasm_simd128__
 // Scaled up along both axes into four-byte pixels, with 128-bit vectors:
-// each output row is written once, 16 columns at a time. Those 16 columns
-// take their frame columns from a window of at most 17 bytes of each frame
-// row, gathered by a table of lanes made for the part; the columns where
-// every frame pixel they cover has one colour take their pixel bytes from
-// the plain colours' bytes, gathered the same way; only the others are
-// mixed one by one, from the frame bytes.
+// an output row is drawn 16 columns at a time. Those 16 columns take their
+// frame columns from a window of at most 17 bytes of each frame row,
+// gathered by a table of lanes made for the part; the columns where every
+// frame pixel they cover has one colour take their pixel bytes from the
+// plain colours' bytes, gathered the same way; only the others are mixed
+// one by one, from the frame bytes.
 class ScaledUpRows {
 public:
     // The part's output columns x0..x0+width-1 of the area, from these

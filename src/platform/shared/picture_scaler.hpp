@@ -222,12 +222,11 @@ private:
     std::vector<std::uint32_t> tapWeights_;
     std::vector<screen::FrameRect> drawn_;
     // While a part is drawn with vectors: for each of its output columns the
-    // lane of its first frame column and whether it takes a second, and for
-    // each 16 columns the first frame column.
+    // lane of its first frame column and whether it takes a second; for each
+    // 16 columns (a group) the first frame column; and for each frame row
+    // the part covers, the groups where it differs from the next.
     std::vector<std::uint8_t> simdLanes_;
     std::vector<int> simdBases_;
-    // and for each frame row the part covers, the groups where it differs
-    // from the next.
     std::vector<std::uint8_t> simdChanges_;
 };
 
