@@ -533,29 +533,41 @@ public:
             }
             const v128_t plain =
                 wasm_v128_and(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d)), wasm_i8x16_eq(a, c));
-            storePixels(a, out + 4 * static_cast<std::ptrdiff_t>(x));
+            std::uint8_t* const group = out + 4 * static_cast<std::ptrdiff_t>(x);
             const auto plainLanes = static_cast<std::uint32_t>(wasm_i8x16_bitmask(plain));
-            if (plainLanes == 0xFFFF)
+            if (plainLanes == 0xFFFF) {
+                storePixels(a, group);
                 continue;
+            }
             const auto eachPlain =
                 static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d))));
             alignas(16) std::array<std::uint8_t, kLanes> firstColours{};
             alignas(16) std::array<std::uint8_t, kLanes> secondColours{};
             wasm_v128_store(firstColours.data(), a);
             wasm_v128_store(secondColours.data(), c);
+            // One colour across in each row, as where a line meets the
+            // rows beside it: all 16 columns are one pixel.
+            const auto across = [](v128_t colours, std::uint8_t colour) {
+                return wasm_i8x16_all_true(wasm_i8x16_eq(colours, wasm_i8x16_splat(static_cast<std::int8_t>(colour))));
+            };
+            if (eachPlain == 0xFFFF && across(a, firstColours[0]) && across(c, secondColours[0])) {
+                const v128_t pixel = wasm_i32x4_splat(static_cast<std::int32_t>(
+                    pairOf(rows, firstColours[0], secondColours[0], pairPixels, pairsKnown)));
+                for (std::size_t i = 0; i < 4; ++i)
+                    wasm_v128_store(group + 16 * i, pixel);
+                continue;
+            }
+            storePixels(a, group);
             for (std::uint32_t mixed = ~plainLanes & 0xFFFF; mixed != 0; mixed &= mixed - 1) {
                 const int lane = __builtin_ctz(mixed);
                 if ((eachPlain >> lane & 1) == 0) {
                     storeMixed(rows, x + lane, out);
                     continue;
                 }
-                const std::size_t pair = 16 * std::size_t{firstColours[static_cast<std::size_t>(lane)]} +
-                                         secondColours[static_cast<std::size_t>(lane)];
-                if ((pairsKnown[pair / 64] >> (pair % 64) & 1) == 0) {
-                    pairPixels[pair] = pairPixel(rows, pair / 16, pair % 16);
-                    pairsKnown[pair / 64] |= std::uint64_t{1} << (pair % 64);
-                }
-                storePixel(out + 4 * static_cast<std::ptrdiff_t>(x + lane), pairPixels[pair], 4);
+                storePixel(out + 4 * static_cast<std::ptrdiff_t>(x + lane),
+                           pairOf(rows, firstColours[static_cast<std::size_t>(lane)],
+                                  secondColours[static_cast<std::size_t>(lane)], pairPixels, pairsKnown),
+                           4);
             }
         }
         drawColumns(rows, x, width_, out);
@@ -600,6 +612,19 @@ private:
             else
                 storeMixed(rows, x, out);
         }
+    }
+
+    // The same, mixed once a row: kept in `pixels`, those known marked in
+    // `known`.
+    std::uint32_t pairOf(const Rows& rows, std::uint8_t first, std::uint8_t second,
+                         std::array<std::uint32_t, 256>& pixels, std::array<std::uint64_t, 4>& known) const
+    {
+        const std::size_t pair = 16 * std::size_t{first} + second;
+        if ((known[pair / 64] >> (pair % 64) & 1) == 0) {
+            pixels[pair] = first == second ? plain_.pixels[first] : pairPixel(rows, first, second);
+            known[pair / 64] |= std::uint64_t{1} << (pair % 64);
+        }
+        return pixels[pair];
     }
 
     // A column of colour `first` in the first row and `second` in the second.
