@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
+
 #include "screen/palette.hpp"
 #include "screen/units.hpp"
 
@@ -420,6 +424,246 @@ private:
     std::vector<int>& runs_;
 };
 
+#ifdef __wasm_simd128__
+// Scaled up along both axes into four-byte pixels, with 128-bit vectors:
+// an output row is drawn 16 columns at a time. Those 16 columns take their
+// frame columns from a window of at most 17 bytes of each frame row,
+// gathered by a table of lanes made for the part; the columns where every
+// frame pixel they cover has one colour take their pixel bytes from the
+// plain colours' bytes, gathered the same way; only the others are mixed
+// one by one, from the frame bytes.
+class ScaledUpRows {
+public:
+    // The part's output columns x0..x0+width-1 of the area, from these
+    // column pairs; `frameEnd` ends the frame's bytes.
+    ScaledUpRows(const std::vector<ColumnPair>& pairs, int x0, int width, const PlainColours& plain,
+                 const MixDown& down, const std::uint8_t* frameEnd, std::vector<std::uint8_t>& lanes,
+                 std::vector<int>& bases)
+        : pairs_(pairs.data() + x0)
+        , width_(width)
+        , plain_(plain)
+        , down_(down)
+        , frameEnd_(frameEnd)
+    {
+        // For each column, its first frame column less its group's first
+        // (the lane), and 0xFF where it takes a second one; for each group
+        // of 16, its first frame column.
+        const auto groups = static_cast<std::size_t>(width / kLanes);
+        lanes.resize(2 * groups * kLanes);
+        bases.resize(groups);
+        for (std::size_t g = 0; g < groups; ++g) {
+            const int base = pairs_[g * kLanes].source;
+            bases[g] = base;
+            for (std::size_t i = 0; i < kLanes; ++i) {
+                const ColumnPair& pair = pairs_[g * kLanes + i];
+                lanes[2 * g * kLanes + i] = static_cast<std::uint8_t>(pair.source - base);
+                lanes[(2 * g + 1) * kLanes + i] = pair.step != 0 ? 0xFF : 0;
+            }
+        }
+        lanes_ = lanes.data();
+        bases_ = bases.data();
+        std::array<std::array<std::uint8_t, kLanes>, 4> bytes{};
+        for (std::size_t index = 0; index < kLanes; ++index)
+            for (std::size_t b = 0; b < 4; ++b)
+                bytes[b][index] = static_cast<std::uint8_t>(plain.pixels[index] >> (8 * b));
+        for (std::size_t b = 0; b < 4; ++b)
+            colourBytes_[b] = wasm_v128_load(bytes[b].data());
+    }
+
+    // The groups of 16 columns.
+    int groups() const { return width_ / static_cast<int>(kLanes); }
+
+    // For each group, 1 where the frame bytes it takes from frame row `row`
+    // and from `next` may differ, else 0.
+    void changes(const std::uint8_t* row, const std::uint8_t* next, std::uint8_t* changed) const
+    {
+        for (int g = 0; g < groups(); ++g) {
+            const int base = bases_[g];
+            if (next + base + kLanes + 1 > frameEnd_) {
+                changed[g] = 1;
+                continue;
+            }
+            const v128_t same = wasm_v128_and(wasm_i8x16_eq(wasm_v128_load(row + base), wasm_v128_load(next + base)),
+                                              wasm_i8x16_eq(wasm_v128_load(row + base + 1),
+                                                            wasm_v128_load(next + base + 1)));
+            changed[g] = wasm_i8x16_all_true(same) ? 0 : 1;
+        }
+    }
+
+    // The output row from frame rows `first` and `second` by their weights
+    // (the second's 0 for a row of one frame row), over an output row that
+    // shows rows whose bytes differ from these only in the groups that
+    // `changed` and `alsoChanged` (when given) mark; all of it where
+    // `changed` is null.
+    void draw(const std::uint8_t* first, std::uint32_t firstWeight, const std::uint8_t* second,
+              std::uint32_t secondWeight, std::uint8_t* out, const std::uint8_t* changed,
+              const std::uint8_t* alsoChanged) const
+    {
+        const Rows rows{first, firstWeight, second, secondWeight};
+        const int groups = width_ / static_cast<int>(kLanes);
+        const v128_t low = wasm_i8x16_splat(0x0F);
+        // Between two frame rows, each of one colour over a column (a
+        // row's colours meeting the other's along an edge): the pixel of
+        // each pair of colours, mixed when a column first needs it.
+        std::array<std::uint32_t, 256> pairPixels;
+        std::array<std::uint64_t, 4> pairsKnown{};
+        int x = 0;
+        for (int g = 0; g < groups; ++g, x += static_cast<int>(kLanes)) {
+            if (changed != nullptr && changed[g] == 0 && (alsoChanged == nullptr || alsoChanged[g] == 0))
+                continue;
+            const int base = bases_[g];
+            if (first + base + kLanes + 1 > frameEnd_ || second + base + kLanes + 1 > frameEnd_) {
+                drawColumns(rows, x, x + static_cast<int>(kLanes), out);
+                continue;
+            }
+            const v128_t lanes = wasm_v128_load(lanes_ + 2 * static_cast<std::size_t>(g) * kLanes);
+            const v128_t steps = wasm_v128_load(lanes_ + (2 * static_cast<std::size_t>(g) + 1) * kLanes);
+            const auto gather = [&](const std::uint8_t* row, v128_t& left, v128_t& right) {
+                left = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base), low), lanes);
+                const v128_t next = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base + 1), low), lanes);
+                right = wasm_v128_bitselect(next, left, steps);
+            };
+            v128_t a = {}, b = {}, c = {}, d = {};
+            gather(first, a, b);
+            if (second == first) {
+                c = a;
+                d = b;
+            } else {
+                gather(second, c, d);
+            }
+            const v128_t plain =
+                wasm_v128_and(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d)), wasm_i8x16_eq(a, c));
+            std::uint8_t* const group = out + 4 * static_cast<std::ptrdiff_t>(x);
+            const auto plainLanes = static_cast<std::uint32_t>(wasm_i8x16_bitmask(plain));
+            if (plainLanes == 0xFFFF) {
+                storePixels(a, group);
+                continue;
+            }
+            const auto eachPlain =
+                static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d))));
+            alignas(16) std::array<std::uint8_t, kLanes> firstColours{};
+            alignas(16) std::array<std::uint8_t, kLanes> secondColours{};
+            wasm_v128_store(firstColours.data(), a);
+            wasm_v128_store(secondColours.data(), c);
+            // One colour across in each row, as where a line meets the
+            // rows beside it: all 16 columns are one pixel.
+            const auto across = [](v128_t colours, std::uint8_t colour) {
+                return wasm_i8x16_all_true(wasm_i8x16_eq(colours, wasm_i8x16_splat(static_cast<std::int8_t>(colour))));
+            };
+            if (eachPlain == 0xFFFF && across(a, firstColours[0]) && across(c, secondColours[0])) {
+                const v128_t pixel = wasm_i32x4_splat(static_cast<std::int32_t>(
+                    pairOf(rows, firstColours[0], secondColours[0], pairPixels, pairsKnown)));
+                for (std::size_t i = 0; i < 4; ++i)
+                    wasm_v128_store(group + 16 * i, pixel);
+                continue;
+            }
+            storePixels(a, group);
+            for (std::uint32_t mixed = ~plainLanes & 0xFFFF; mixed != 0; mixed &= mixed - 1) {
+                const int lane = __builtin_ctz(mixed);
+                if ((eachPlain >> lane & 1) == 0) {
+                    storeMixed(rows, x + lane, out);
+                    continue;
+                }
+                storePixel(out + 4 * static_cast<std::ptrdiff_t>(x + lane),
+                           pairOf(rows, firstColours[static_cast<std::size_t>(lane)],
+                                  secondColours[static_cast<std::size_t>(lane)], pairPixels, pairsKnown),
+                           4);
+            }
+        }
+        drawColumns(rows, x, width_, out);
+    }
+
+private:
+    static constexpr std::size_t kLanes = 16;
+
+    struct Rows {
+        const std::uint8_t* first;
+        std::uint32_t firstWeight;
+        const std::uint8_t* second;
+        std::uint32_t secondWeight;
+    };
+
+    // The 16 pixels of the plain colours of indices `colours`.
+    void storePixels(v128_t colours, std::uint8_t* out) const
+    {
+        const v128_t b0 = wasm_i8x16_swizzle(colourBytes_[0], colours);
+        const v128_t b1 = wasm_i8x16_swizzle(colourBytes_[1], colours);
+        const v128_t b2 = wasm_i8x16_swizzle(colourBytes_[2], colours);
+        const v128_t b3 = wasm_i8x16_swizzle(colourBytes_[3], colours);
+        const v128_t low01 = wasm_i8x16_shuffle(b0, b1, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t high01 = wasm_i8x16_shuffle(b0, b1, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        const v128_t low23 = wasm_i8x16_shuffle(b2, b3, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t high23 = wasm_i8x16_shuffle(b2, b3, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        wasm_v128_store(out, wasm_i16x8_shuffle(low01, low23, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(out + 16, wasm_i16x8_shuffle(low01, low23, 4, 12, 5, 13, 6, 14, 7, 15));
+        wasm_v128_store(out + 32, wasm_i16x8_shuffle(high01, high23, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(out + 48, wasm_i16x8_shuffle(high01, high23, 4, 12, 5, 13, 6, 14, 7, 15));
+    }
+
+    // Columns x0..x1-1 one by one.
+    void drawColumns(const Rows& rows, int x0, int x1, std::uint8_t* out) const
+    {
+        for (int x = x0; x < x1; ++x) {
+            const ColumnPair& pair = pairs_[x];
+            const std::uint8_t colour = rows.first[pair.source] & 0x0F;
+            if ((rows.first[pair.source + pair.step] & 0x0F) == colour && (rows.second[pair.source] & 0x0F) == colour &&
+                (rows.second[pair.source + pair.step] & 0x0F) == colour)
+                storePixel(out + 4 * static_cast<std::ptrdiff_t>(x), plain_.pixels[colour], 4);
+            else
+                storeMixed(rows, x, out);
+        }
+    }
+
+    // The same, mixed once a row: kept in `pixels`, those known marked in
+    // `known`.
+    std::uint32_t pairOf(const Rows& rows, std::uint8_t first, std::uint8_t second,
+                         std::array<std::uint32_t, 256>& pixels, std::array<std::uint64_t, 4>& known) const
+    {
+        const std::size_t pair = 16 * std::size_t{first} + second;
+        if ((known[pair / 64] >> (pair % 64) & 1) == 0) {
+            pixels[pair] = first == second ? plain_.pixels[first] : pairPixel(rows, first, second);
+            known[pair / 64] |= std::uint64_t{1} << (pair % 64);
+        }
+        return pixels[pair];
+    }
+
+    // A column of colour `first` in the first row and `second` in the second.
+    std::uint32_t pairPixel(const Rows& rows, std::size_t first, std::size_t second) const
+    {
+        const auto sum = [&](std::size_t channel) {
+            return down_.mean.of(rows.firstWeight * plain_.sums[first][channel] +
+                                 rows.secondWeight * plain_.sums[second][channel]);
+        };
+        return down_.format.pixel(sum(0), sum(1), sum(2));
+    }
+
+    // Column x mixed from the frame pixels it covers.
+    void storeMixed(const Rows& rows, int x, std::uint8_t* out) const
+    {
+        static constexpr ChannelTable kChannels = channelTable();
+        const ColumnPair& pair = pairs_[x];
+        const auto across = [&](const std::array<std::uint32_t, 16>& channel, const std::uint8_t* row) {
+            return pair.weight * channel[row[pair.source] & 0x0F] +
+                   pair.nextWeight * channel[row[pair.source + pair.step] & 0x0F];
+        };
+        const auto sum = [&](const std::array<std::uint32_t, 16>& channel) {
+            return down_.mean.of(rows.firstWeight * across(channel, rows.first) +
+                                 rows.secondWeight * across(channel, rows.second));
+        };
+        storePixel(out + 4 * static_cast<std::ptrdiff_t>(x),
+                   down_.format.pixel(sum(kChannels.red), sum(kChannels.green), sum(kChannels.blue)), 4);
+    }
+
+    const ColumnPair* pairs_;
+    int width_;
+    const PlainColours& plain_;
+    const MixDown& down_;
+    const std::uint8_t* frameEnd_;
+    const std::uint8_t* lanes_ = nullptr;
+    const int* bases_ = nullptr;
+    std::array<v128_t, 4> colourBytes_{};
+};
+#endif
 }  // namespace
 
 void PictureScaler::layOut(int frameWidthPx, int frameHeightPx, int outputWidthPx, int outputHeightPx)
@@ -561,6 +805,12 @@ MeanDivisor::MeanDivisor(std::uint32_t total)
 void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
                               int outX0, int outY0, int outX1, int outY1)
 {
+#ifdef __wasm_simd128__
+    if (area_.widthPx > frame.widthPx && area_.heightPx > frame.heightPx && output.bytesPerPixel == 4) {
+        drawScaledUp(frame, colours, output, outX0, outY0, outX1, outY1);
+        return;
+    }
+#endif
     const int width = outX1 - outX0;
     makeMixedRowSlots(width);
     const MixedFormat format(colours);
@@ -615,6 +865,82 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
             mixDownWhereTheyDiffer(output.bytesPerPixel, rows, width, down, out);
     }
 }
+
+#ifdef __wasm_simd128__
+// Scaled up along both axes into four-byte pixels: each output row is a
+// copy of the one above where they show the same frame rows, else written
+// once from its one or two frame rows.
+void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours& colours,
+                                 const OutputPicture& output, int outX0, int outY0, int outX1, int outY1)
+{
+    const int width = outX1 - outX0;
+    const MixedFormat format(colours);
+    const PlainColours plain = plainColoursOf(format, static_cast<std::uint32_t>(frame.widthPx));
+    const MixDown down{format, plain, mean_};
+    const FrameColumns columns{columnPairs_[static_cast<std::size_t>(outX0)].source,
+                               columnPairs_[static_cast<std::size_t>(outX1) - 1].source +
+                                   columnPairs_[static_cast<std::size_t>(outX1) - 1].step + 1};
+    const auto rowTap = [&](int outY) { return rowTaps_.start[static_cast<std::size_t>(outY)]; };
+    const AlikeRows alike(frame, columns, rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source,
+                          rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source, alikeRuns_);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const ScaledUpRows rows(columnPairs_, outX0, width, plain, down, frame.pixels.data() + frame.pixels.size(),
+                            simdLanes_, simdBases_);
+    const auto rowOf = [&](int source) {
+        return frame.pixels.data() + static_cast<std::ptrdiff_t>(source) * frame.widthPx;
+    };
+    // Where each frame row's bytes differ from the next one's, by group.
+    const int firstRow = rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source;
+    const int lastRow = rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source;
+    const auto groups = static_cast<std::size_t>(rows.groups());
+    simdChanges_.resize(static_cast<std::size_t>(lastRow - firstRow + 1) * groups);
+    const auto changesAfter = [&](int row) {
+        return simdChanges_.data() + static_cast<std::size_t>(row - firstRow) * groups;
+    };
+    for (int row = firstRow; row < lastRow; ++row)
+        rows.changes(rowOf(row), rowOf(row + 1), changesAfter(row));
+    // An output row is the one above it where they show the same frame
+    // rows; else a copy of it with the groups where their frame rows differ
+    // drawn again.
+    int previousRow = -1;
+    int previousFirst = -1;
+    const std::uint8_t* previous = nullptr;
+    for (int y = outY0; y < outY1; ++y) {
+        std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
+                            static_cast<std::ptrdiff_t>(area_.xPx + outX0) * 4;
+        const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
+        const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
+        const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
+        const int plainRow = alike.plainRowOf(taps, count);
+        const int tapFirst = taps[0].source;
+        const int tapLast = taps[count - 1].source;
+        if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
+            std::memcpy(out, previous, rowBytes);
+            previous = out;
+            previousFirst = tapFirst;
+            continue;
+        }
+        const std::uint8_t* changed = nullptr;
+        const std::uint8_t* alsoChanged = nullptr;
+        // (A group whose bytes are the same in all the frame rows of both
+        // output rows shows that row mixed across in both.)
+        if (previous != nullptr && tapLast > previousFirst && tapLast - previousFirst <= 2) {
+            std::memcpy(out, previous, rowBytes);
+            changed = changesAfter(previousFirst);
+            alsoChanged = tapLast - previousFirst == 2 ? changesAfter(previousFirst + 1) : nullptr;
+        }
+        previousRow = plainRow;
+        previousFirst = tapFirst;
+        previous = out;
+        if (plainRow >= 0)
+            rows.draw(rowOf(plainRow), static_cast<std::uint32_t>(frame.heightPx), rowOf(plainRow), 0, out, changed,
+                      alsoChanged);
+        else
+            rows.draw(rowOf(taps[0].source), static_cast<std::uint32_t>(taps[0].weight), rowOf(taps[1].source),
+                      static_cast<std::uint32_t>(taps[1].weight), out, changed, alsoChanged);
+    }
+}
+#endif
 
 void PictureScaler::makeMixedRowSlots(int width)
 {

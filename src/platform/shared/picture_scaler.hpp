@@ -95,6 +95,15 @@ struct ScaleTaps {
     int widest = 0;
 };
 
+// Scaled up across, an output column's one or two frame columns: the first,
+// the step to the second (0 for none) and their weights.
+struct ColumnPair {
+    int source = 0;
+    int step = 0;
+    std::uint32_t weight = 0;
+    std::uint32_t nextWeight = 0;
+};
+
 // The rounded mean of a sum of 8-bit channels weighted by weights that add
 // up to `total`, without a division.
 class MeanDivisor {
@@ -162,6 +171,10 @@ private:
     // is kept drawn alone, as an output row `width` pixels wide; `toDraw`
     // when it was mixed across since it was last drawn there.
     std::uint8_t* drawnRowSlot(const std::uint8_t* plain, int width, int bytesPerPixel, bool& toDraw);
+    // Scaled up along both axes into four-byte pixels, with 128-bit vectors
+    // (in the page's build): the same picture as drawMixed draws.
+    void drawScaledUp(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
+                      int outX0, int outY0, int outX1, int outY1);
     // One frame row mixed across into output columns x0..x1-1 of the area,
     // three channels a column.
     void mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed, std::uint8_t* plain) const;
@@ -182,14 +195,7 @@ private:
     // The same for a mixed picture.
     ScaleTaps columnTaps_;
     ScaleTaps rowTaps_;
-    // Scaled up across, each output column's one or two frame columns: the
-    // first, the step to the second (0 for none) and their weights.
-    struct ColumnPair {
-        int source = 0;
-        int step = 0;
-        std::uint32_t weight = 0;
-        std::uint32_t nextWeight = 0;
-    };
+    // Scaled up across, each output column's one or two frame columns.
     std::vector<ColumnPair> columnPairs_;
     // For each frame column (and one past the last), the end of the output
     // columns that take only frame columns before it.
@@ -215,6 +221,13 @@ private:
     std::vector<const std::uint8_t*> tapPlain_;
     std::vector<std::uint32_t> tapWeights_;
     std::vector<screen::FrameRect> drawn_;
+    // While a part is drawn with vectors: for each of its output columns the
+    // lane of its first frame column and whether it takes a second; for each
+    // 16 columns (a group) the first frame column; and for each frame row
+    // the part covers, the groups where it differs from the next.
+    std::vector<std::uint8_t> simdLanes_;
+    std::vector<int> simdBases_;
+    std::vector<std::uint8_t> simdChanges_;
 };
 
 }  // namespace xword::platform
