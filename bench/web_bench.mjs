@@ -229,8 +229,10 @@ async function busyShare(page, seconds) {
 }
 
 // Milliseconds per key in the page, from the key's dispatch on the document
-// until the game has taken it and waits again, measured on the page: the
-// mean over `count` keys of
+// until the game has taken it and waits again, measured on the page (its
+// callers press 200 keys first, so that the browser runs the game's
+// optimised code, as it does a moment into play): the mean over `count`
+// keys of
 //   - its own work: the key's event and what the game does with it, which
 //     all runs in the task of the event (the game resumes in its promise's
 //     continuation), timed without leaving that task;
@@ -371,7 +373,7 @@ async function pictureFigures(browser, url, what, options) {
         const whole = await wholePictureMs(page, 31);
         row(`${what}${cpu}: the picture drawn whole (median of 31; ${canvas})`,
             whole === null ? 'not drawn by the page' : `${whole.toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
-        await pageKeyCost(page, 20);
+        await pageKeyCost(page, 200);
         const key = await pageKeyCost(page, 200);
         row(`${what}${cpu}: one arrow key in the page, its own work (dispatch to waiting again)`,
             `${key.own.toFixed(3)} ms`, '< 0.2 ms');
@@ -559,7 +561,7 @@ async function chromiumFigures(server) {
     row('main thread busy on the board (5 s)', `${(await busyShare(page, 5)).toFixed(2)} %`, '< 2 %');
 
     const keys = 300;
-    await pageKeyCost(page, 20);
+    await pageKeyCost(page, 200);
     const inPage = await pageKeyCost(page, keys);
     const pressed = await pressedKeyCost(page, 100);
     const paced = await pacedKeyCost(page, 100);
