@@ -210,21 +210,30 @@ async function phoneFigures(url) {
     }
 }
 
+// The main thread's time spent in tasks so far, in seconds (CDP
+// Performance.getMetrics TaskDuration), read through a session of its own.
+async function taskClock(page) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    return {
+        read: async () =>
+            (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value,
+        close: () => cdp.detach(),
+    };
+}
+
 // The share of the main thread's time spent in tasks over `seconds`, once
 // the page has settled for two seconds (the start-up's or the last key's
 // work done).
 async function busyShare(page, seconds) {
     await sleep(2000);
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const taskDuration = async () =>
-        (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-    const before = await taskDuration();
+    const clock = await taskClock(page);
+    const before = await clock.read();
     const start = performance.now();
     await sleep(seconds * 1000);
-    const busy = (await taskDuration()) - before;
+    const busy = (await clock.read()) - before;
     const elapsed = (performance.now() - start) / 1000;
-    await cdp.detach();
+    await clock.close();
     return (100 * busy) / elapsed;
 }
 
@@ -278,14 +287,11 @@ async function pageKeyCost(page, count) {
 // all of it: the key's own work and the page's and canvas's drawing of it.
 async function pacedKeyCost(page, count) {
     await sleep(1000);
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const taskDuration = async () =>
-        (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-    const idleStart = await taskDuration();
+    const clock = await taskClock(page);
+    const idleStart = await clock.read();
     await sleep(2000);
-    const idlePerMs = ((await taskDuration()) - idleStart) / 2000;
-    const before = await taskDuration();
+    const idlePerMs = ((await clock.read()) - idleStart) / 2000;
+    const before = await clock.read();
     const start = performance.now();
     await page.evaluate(async (n) => {
         for (let i = 0; i < n; ++i) {
@@ -296,8 +302,8 @@ async function pacedKeyCost(page, count) {
         }
     }, count);
     await sleep(500);
-    const busy = (await taskDuration()) - before - idlePerMs * (performance.now() - start);
-    await cdp.detach();
+    const busy = (await clock.read()) - before - idlePerMs * (performance.now() - start);
+    await clock.close();
     return (1000 * busy) / count;
 }
 

@@ -72,9 +72,7 @@ var xwordWords = (function () {
       setText(line.marks[square], letter === ' ' ? '_' : letter);
     });
     line.marks.forEach(function (mark, square) {
-      var current = square === clue.square;
-      if (mark.classList.contains('current') !== current)
-        mark.classList.toggle('current', current);
+      mark.classList.toggle('current', square === clue.square);
     });
     setText(line.read, told.letters === '' ? '' : ', ' + told.letters);
   }

@@ -188,6 +188,23 @@ struct MixDown {
     const MeanDivisor& mean;
 };
 
+// The output's format, its plain colours and the mean's divisor, made once
+// for each part drawn.
+struct PartColours {
+    PartColours(const OutputColours& colours, int frameWidthPx, const MeanDivisor& mean)
+        : format(colours)
+        , plain(plainColoursOf(format, static_cast<std::uint32_t>(frameWidthPx)))
+        , down{format, plain, mean}
+    {
+    }
+    PartColours(const PartColours&) = delete;
+    PartColours& operator=(const PartColours&) = delete;
+
+    MixedFormat format;
+    PlainColours plain;
+    MixDown down;
+};
+
 // The end of the run of columns from `x` on whose plain colours in `plain`
 // (and in `nextPlain`, when given) are all `colour`.
 inline int runEnd(const std::uint8_t* plain, const std::uint8_t* nextPlain, int x, int width, std::uint8_t colour)
@@ -360,11 +377,40 @@ void mixDownWhereTheyDiffer(int bytesPerPixel, const MixedRows& mixed, int width
     }
 }
 
-// Frame columns x0..x1-1: those a part's output columns cover.
-struct FrameColumns {
-    int x0 = 0;
-    int x1 = 0;
+// Scaled up: the output row of `rows` as a copy of its first frame row
+// drawn alone (kept in `alone`, drawn there first when `toDraw`), mixed
+// from both rows where two of them differ.
+void mixDownFromFirstAlone(const MixedRows& rows, std::uint32_t frameHeightPx, std::uint8_t* alone, bool toDraw,
+                           int width, const MixDown& down, int bytesPerPixel, std::uint8_t* out)
+{
+    if (toDraw)
+        mixDownAs(bytesPerPixel, MixedRows{rows.rows, rows.plain, &frameHeightPx, 1}, width, down, alone);
+    std::memcpy(out, alone, static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel));
+    if (rows.count == 2)
+        mixDownWhereTheyDiffer(bytesPerPixel, rows, width, down, out);
+}
+
+// Frame positions begin..end-1 along one axis: those a part's output
+// positions cover.
+struct FrameSpan {
+    int begin = 0;
+    int end = 0;
 };
+
+// The frame positions that output positions out0..out1-1 cover.
+FrameSpan spanCovered(const ScaleTaps& taps, int out0, int out1)
+{
+    return {taps.taps[static_cast<std::size_t>(taps.start[static_cast<std::size_t>(out0)])].source,
+            taps.taps[static_cast<std::size_t>(taps.start[static_cast<std::size_t>(out1)]) - 1].source + 1};
+}
+
+// The row taps of output row y, and how many.
+const ScaleTap* rowTapsOf(const ScaleTaps& taps, int y, std::size_t& count)
+{
+    const int begin = taps.start[static_cast<std::size_t>(y)];
+    count = static_cast<std::size_t>(taps.start[static_cast<std::size_t>(y) + 1] - begin);
+    return taps.taps.data() + begin;
+}
 
 // Whether the `count` bytes at `first` and at `second` are the same, eight
 // at a time.
@@ -391,16 +437,16 @@ bool sameBytes(const std::uint8_t* first, const std::uint8_t* second, std::size_
 // every output row that mixes them).
 class AlikeRows {
 public:
-    AlikeRows(const screen::Frame& frame, FrameColumns columns, int firstRow, int lastRow, std::vector<int>& runs)
-        : firstRow_(firstRow)
+    AlikeRows(const screen::Frame& frame, FrameSpan columns, FrameSpan rows, std::vector<int>& runs)
+        : firstRow_(rows.begin)
         , runs_(runs)
     {
-        runs_.resize(static_cast<std::size_t>(lastRow - firstRow + 1));
-        const std::uint8_t* pixels = frame.pixels.data() + columns.x0;
-        const auto count = static_cast<std::size_t>(columns.x1 - columns.x0);
-        for (int row = firstRow; row <= lastRow; ++row) {
+        runs_.resize(static_cast<std::size_t>(rows.end - rows.begin));
+        const std::uint8_t* pixels = frame.pixels.data() + columns.begin;
+        const auto count = static_cast<std::size_t>(columns.end - columns.begin);
+        for (int row = rows.begin; row < rows.end; ++row) {
             const std::uint8_t* at = pixels + static_cast<std::ptrdiff_t>(row) * frame.widthPx;
-            const bool likeAbove = row > firstRow && sameBytes(at, at - frame.widthPx, count);
+            const bool likeAbove = row > rows.begin && sameBytes(at, at - frame.widthPx, count);
             runs_[index(row)] = likeAbove ? runs_[index(row - 1)] : row;
         }
     }
@@ -490,6 +536,21 @@ public:
         }
     }
 
+    // For each frame row of `rows` but the last, the groups where it may
+    // differ from the next (changes()), kept in `kept`, a row after another.
+    const std::uint8_t* changesBetweenRows(const screen::Frame& frame, FrameSpan rows,
+                                           std::vector<std::uint8_t>& kept) const
+    {
+        const auto groupCount = static_cast<std::size_t>(groups());
+        kept.resize(static_cast<std::size_t>(rows.end - rows.begin) * groupCount);
+        const auto rowOf = [&](int row) {
+            return frame.pixels.data() + static_cast<std::ptrdiff_t>(row) * frame.widthPx;
+        };
+        for (int row = rows.begin; row + 1 < rows.end; ++row)
+            changes(rowOf(row), rowOf(row + 1), kept.data() + static_cast<std::size_t>(row - rows.begin) * groupCount);
+        return kept.data();
+    }
+
     // The output row from frame rows `first` and `second` by their weights
     // (the second's 0 for a row of one frame row), over an output row that
     // shows rows whose bytes differ from these only in the groups that
@@ -500,75 +561,16 @@ public:
               const std::uint8_t* alsoChanged) const
     {
         const Rows rows{first, firstWeight, second, secondWeight};
-        const int groups = width_ / static_cast<int>(kLanes);
-        const v128_t low = wasm_i8x16_splat(0x0F);
-        // Between two frame rows, each of one colour over a column (a
-        // row's colours meeting the other's along an edge): the pixel of
-        // each pair of colours, mixed when a column first needs it.
-        std::array<std::uint32_t, 256> pairPixels;
-        std::array<std::uint64_t, 4> pairsKnown{};
+        PairPixels pairs;
         int x = 0;
-        for (int g = 0; g < groups; ++g, x += static_cast<int>(kLanes)) {
+        for (int g = 0; g < groups(); ++g, x += static_cast<int>(kLanes)) {
             if (changed != nullptr && changed[g] == 0 && (alsoChanged == nullptr || alsoChanged[g] == 0))
                 continue;
             const int base = bases_[g];
-            if (first + base + kLanes + 1 > frameEnd_ || second + base + kLanes + 1 > frameEnd_) {
+            if (first + base + kLanes + 1 > frameEnd_ || second + base + kLanes + 1 > frameEnd_)
                 drawColumns(rows, x, x + static_cast<int>(kLanes), out);
-                continue;
-            }
-            const v128_t lanes = wasm_v128_load(lanes_ + 2 * static_cast<std::size_t>(g) * kLanes);
-            const v128_t steps = wasm_v128_load(lanes_ + (2 * static_cast<std::size_t>(g) + 1) * kLanes);
-            const auto gather = [&](const std::uint8_t* row, v128_t& left, v128_t& right) {
-                left = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base), low), lanes);
-                const v128_t next = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base + 1), low), lanes);
-                right = wasm_v128_bitselect(next, left, steps);
-            };
-            v128_t a = {}, b = {}, c = {}, d = {};
-            gather(first, a, b);
-            if (second == first) {
-                c = a;
-                d = b;
-            } else {
-                gather(second, c, d);
-            }
-            const v128_t plain =
-                wasm_v128_and(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d)), wasm_i8x16_eq(a, c));
-            std::uint8_t* const group = out + 4 * static_cast<std::ptrdiff_t>(x);
-            const auto plainLanes = static_cast<std::uint32_t>(wasm_i8x16_bitmask(plain));
-            if (plainLanes == 0xFFFF) {
-                storePixels(a, group);
-                continue;
-            }
-            const auto eachPlain =
-                static_cast<std::uint32_t>(wasm_i8x16_bitmask(wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d))));
-            alignas(16) std::array<std::uint8_t, kLanes> firstColours{};
-            alignas(16) std::array<std::uint8_t, kLanes> secondColours{};
-            wasm_v128_store(firstColours.data(), a);
-            wasm_v128_store(secondColours.data(), c);
-            // One colour across in each row, as where a line meets the
-            // rows beside it: all 16 columns are one pixel.
-            const auto across = [](v128_t colours, std::uint8_t colour) {
-                return wasm_i8x16_all_true(wasm_i8x16_eq(colours, wasm_i8x16_splat(static_cast<std::int8_t>(colour))));
-            };
-            if (eachPlain == 0xFFFF && across(a, firstColours[0]) && across(c, secondColours[0])) {
-                const v128_t pixel = wasm_i32x4_splat(static_cast<std::int32_t>(
-                    pairOf(rows, firstColours[0], secondColours[0], pairPixels, pairsKnown)));
-                for (std::size_t i = 0; i < 4; ++i)
-                    wasm_v128_store(group + 16 * i, pixel);
-                continue;
-            }
-            storePixels(a, group);
-            for (std::uint32_t mixed = ~plainLanes & 0xFFFF; mixed != 0; mixed &= mixed - 1) {
-                const int lane = __builtin_ctz(mixed);
-                if ((eachPlain >> lane & 1) == 0) {
-                    storeMixed(rows, x + lane, out);
-                    continue;
-                }
-                storePixel(out + 4 * static_cast<std::ptrdiff_t>(x + lane),
-                           pairOf(rows, firstColours[static_cast<std::size_t>(lane)],
-                                  secondColours[static_cast<std::size_t>(lane)], pairPixels, pairsKnown),
-                           4);
-            }
+            else
+                drawGroup(rows, g, x, out, pairs);
         }
         drawColumns(rows, x, width_, out);
     }
@@ -582,6 +584,86 @@ private:
         const std::uint8_t* second;
         std::uint32_t secondWeight;
     };
+
+    // Between two frame rows, each of one colour over a column (a row's
+    // colours meeting the other's along an edge): the pixel of each pair of
+    // colours, mixed when a column of the output row first needs it, those
+    // known marked in `known`.
+    struct PairPixels {
+        std::array<std::uint32_t, 256> pixels;
+        std::array<std::uint64_t, 4> known{};
+    };
+
+    // Group g of 16 columns, from output column x on, from the frame bytes
+    // its columns take of both rows.
+    void drawGroup(const Rows& rows, int g, int x, std::uint8_t* out, PairPixels& pairs) const
+    {
+        const int base = bases_[g];
+        const v128_t low = wasm_i8x16_splat(0x0F);
+        const v128_t lanes = wasm_v128_load(lanes_ + 2 * static_cast<std::size_t>(g) * kLanes);
+        const v128_t steps = wasm_v128_load(lanes_ + (2 * static_cast<std::size_t>(g) + 1) * kLanes);
+        const auto gather = [&](const std::uint8_t* row, v128_t& left, v128_t& right) {
+            left = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base), low), lanes);
+            const v128_t next = wasm_i8x16_swizzle(wasm_v128_and(wasm_v128_load(row + base + 1), low), lanes);
+            right = wasm_v128_bitselect(next, left, steps);
+        };
+        v128_t a = {}, b = {}, c = {}, d = {};
+        gather(rows.first, a, b);
+        if (rows.second == rows.first) {
+            c = a;
+            d = b;
+        } else {
+            gather(rows.second, c, d);
+        }
+        const v128_t eachPlain = wasm_v128_and(wasm_i8x16_eq(a, b), wasm_i8x16_eq(c, d));
+        const v128_t plain = wasm_v128_and(eachPlain, wasm_i8x16_eq(a, c));
+        std::uint8_t* const group = out + 4 * static_cast<std::ptrdiff_t>(x);
+        const auto plainLanes = static_cast<std::uint32_t>(wasm_i8x16_bitmask(plain));
+        if (plainLanes == 0xFFFF) {
+            storePixels(a, group);
+            return;
+        }
+        const auto eachPlainLanes = static_cast<std::uint32_t>(wasm_i8x16_bitmask(eachPlain));
+        // One colour across in each row, as where a line meets the rows
+        // beside it: all 16 columns are one pixel.
+        const auto firstColour = wasm_u8x16_extract_lane(a, 0);
+        const auto secondColour = wasm_u8x16_extract_lane(c, 0);
+        const auto across = [](v128_t colours, std::uint8_t colour) {
+            return wasm_i8x16_all_true(wasm_i8x16_eq(colours, wasm_i8x16_splat(static_cast<std::int8_t>(colour))));
+        };
+        if (eachPlainLanes == 0xFFFF && across(a, firstColour) && across(c, secondColour)) {
+            const v128_t pixel = wasm_i32x4_splat(static_cast<std::int32_t>(pairOf(rows, firstColour, secondColour, pairs)));
+            for (std::size_t i = 0; i < 4; ++i)
+                wasm_v128_store(group + 16 * i, pixel);
+            return;
+        }
+        storePixels(a, group);
+        drawMixedLanes(rows, x, ~plainLanes & 0xFFFF, eachPlainLanes, a, c, out, pairs);
+    }
+
+    // The lanes `mixedLanes` of the group from output column x on, whose
+    // colours are `first` in the first row and `second` in the second: each
+    // mixed from its frame pixels, or, where each row is one colour over
+    // it (`eachPlainLanes`), that pair of colours' pixel.
+    void drawMixedLanes(const Rows& rows, int x, std::uint32_t mixedLanes, std::uint32_t eachPlainLanes, v128_t first,
+                        v128_t second, std::uint8_t* out, PairPixels& pairs) const
+    {
+        alignas(16) std::array<std::uint8_t, kLanes> firstColours{};
+        alignas(16) std::array<std::uint8_t, kLanes> secondColours{};
+        wasm_v128_store(firstColours.data(), first);
+        wasm_v128_store(secondColours.data(), second);
+        for (; mixedLanes != 0; mixedLanes &= mixedLanes - 1) {
+            const int lane = __builtin_ctz(mixedLanes);
+            if ((eachPlainLanes >> lane & 1) == 0) {
+                storeMixed(rows, x + lane, out);
+                continue;
+            }
+            storePixel(out + 4 * static_cast<std::ptrdiff_t>(x + lane),
+                       pairOf(rows, firstColours[static_cast<std::size_t>(lane)],
+                              secondColours[static_cast<std::size_t>(lane)], pairs),
+                       4);
+        }
+    }
 
     // The 16 pixels of the plain colours of indices `colours`.
     void storePixels(v128_t colours, std::uint8_t* out) const
@@ -614,17 +696,16 @@ private:
         }
     }
 
-    // The same, mixed once a row: kept in `pixels`, those known marked in
-    // `known`.
-    std::uint32_t pairOf(const Rows& rows, std::uint8_t first, std::uint8_t second,
-                         std::array<std::uint32_t, 256>& pixels, std::array<std::uint64_t, 4>& known) const
+    // The pixel of a column of colour `first` in the first row and `second`
+    // in the second, mixed once a row.
+    std::uint32_t pairOf(const Rows& rows, std::uint8_t first, std::uint8_t second, PairPixels& pairs) const
     {
         const std::size_t pair = 16 * std::size_t{first} + second;
-        if ((known[pair / 64] >> (pair % 64) & 1) == 0) {
-            pixels[pair] = first == second ? plain_.pixels[first] : pairPixel(rows, first, second);
-            known[pair / 64] |= std::uint64_t{1} << (pair % 64);
+        if ((pairs.known[pair / 64] >> (pair % 64) & 1) == 0) {
+            pairs.pixels[pair] = first == second ? plain_.pixels[first] : pairPixel(rows, first, second);
+            pairs.known[pair / 64] |= std::uint64_t{1} << (pair % 64);
         }
-        return pixels[pair];
+        return pairs.pixels[pair];
     }
 
     // A column of colour `first` in the first row and `second` in the second.
@@ -737,6 +818,12 @@ std::span<const screen::FrameRect> PictureScaler::drawChanged(const screen::Fram
     return drawn_;
 }
 
+std::uint8_t* PictureScaler::areaRow(const OutputPicture& output, int y, int outX0) const
+{
+    return output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
+           static_cast<std::ptrdiff_t>(area_.xPx + outX0) * output.bytesPerPixel;
+}
+
 // Output rows that show the same frame row as the row above them are copies
 // of it: at a whole multiple of the frame, all but one row of each square.
 screen::FrameRect PictureScaler::drawPart(const screen::Frame& frame, const OutputColours& colours,
@@ -764,8 +851,7 @@ screen::FrameRect PictureScaler::drawPart(const screen::Frame& frame, const Outp
     const int* columns = sourceColumn_.data() + outX0;
     std::uint8_t* previous = nullptr;
     for (int y = outY0; y < outY1; ++y) {
-        std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
-                            static_cast<std::ptrdiff_t>(area_.xPx + outX0) * bytesPerPixel;
+        std::uint8_t* out = areaRow(output, y, outX0);
         const int sourceRow = sourceRow_[static_cast<std::size_t>(y)];
         if (previous && sourceRow == sourceRow_[static_cast<std::size_t>(y) - 1]) {
             std::memcpy(out, previous, rowBytes);
@@ -813,16 +899,10 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
 #endif
     const int width = outX1 - outX0;
     makeMixedRowSlots(width);
-    const MixedFormat format(colours);
-    const PlainColours plain = plainColoursOf(format, static_cast<std::uint32_t>(frame.widthPx));
-    const MixDown down{format, plain, mean_};
-    const auto columnTap = [&](int outX) { return columnTaps_.start[static_cast<std::size_t>(outX)]; };
-    const FrameColumns columns{columnTaps_.taps[static_cast<std::size_t>(columnTap(outX0))].source,
-                               columnTaps_.taps[static_cast<std::size_t>(columnTap(outX1)) - 1].source + 1};
+    const PartColours part(colours, frame.widthPx, mean_);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(output.bytesPerPixel);
-    const auto rowTap = [&](int outY) { return rowTaps_.start[static_cast<std::size_t>(outY)]; };
-    const AlikeRows alike(frame, columns, rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source,
-                          rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source, alikeRuns_);
+    const AlikeRows alike(frame, spanCovered(columnTaps_, outX0, outX1), spanCovered(rowTaps_, outY0, outY1),
+                          alikeRuns_);
 
     // An output row whose frame rows are all the same is that frame row, as
     // if it covered it alone; one like the output row above it is a copy of
@@ -835,11 +915,9 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
     int previousRow = -1;
     const std::uint8_t* previous = nullptr;
     for (int y = outY0; y < outY1; ++y) {
-        std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
-                            static_cast<std::ptrdiff_t>(area_.xPx + outX0) * output.bytesPerPixel;
-        const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
-        const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
-        const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
+        std::uint8_t* out = areaRow(output, y, outX0);
+        std::size_t count = 0;
+        const ScaleTap* taps = rowTapsOf(rowTaps_, y, count);
         const int plainRow = alike.plainRowOf(taps, count);
         if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
             std::memcpy(out, previous, rowBytes);
@@ -848,21 +926,15 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
         }
         previousRow = plainRow;
         previous = out;
+        const MixedRows rows = frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow);
         if (!scaledUp) {
-            mixDownAs(output.bytesPerPixel,
-                      frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow), width, down, out);
+            mixDownAs(output.bytesPerPixel, rows, width, part.down, out);
             continue;
         }
-        const MixedRows rows = frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow);
         bool toDraw = false;
-        std::uint8_t* drawn = drawnRowSlot(rows.plain[0], width, output.bytesPerPixel, toDraw);
-        if (toDraw) {
-            const auto weight = static_cast<std::uint32_t>(frame.heightPx);
-            mixDownAs(output.bytesPerPixel, MixedRows{rows.rows, rows.plain, &weight, 1}, width, down, drawn);
-        }
-        std::memcpy(out, drawn, rowBytes);
-        if (rows.count == 2)
-            mixDownWhereTheyDiffer(output.bytesPerPixel, rows, width, down, out);
+        std::uint8_t* alone = drawnRowSlot(rows.plain[0], width, output.bytesPerPixel, toDraw);
+        mixDownFromFirstAlone(rows, static_cast<std::uint32_t>(frame.heightPx), alone, toDraw, width, part.down,
+                              output.bytesPerPixel, out);
     }
 }
 
@@ -874,31 +946,20 @@ void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours
                                  const OutputPicture& output, int outX0, int outY0, int outX1, int outY1)
 {
     const int width = outX1 - outX0;
-    const MixedFormat format(colours);
-    const PlainColours plain = plainColoursOf(format, static_cast<std::uint32_t>(frame.widthPx));
-    const MixDown down{format, plain, mean_};
-    const FrameColumns columns{columnPairs_[static_cast<std::size_t>(outX0)].source,
-                               columnPairs_[static_cast<std::size_t>(outX1) - 1].source +
-                                   columnPairs_[static_cast<std::size_t>(outX1) - 1].step + 1};
-    const auto rowTap = [&](int outY) { return rowTaps_.start[static_cast<std::size_t>(outY)]; };
-    const AlikeRows alike(frame, columns, rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source,
-                          rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source, alikeRuns_);
+    const PartColours part(colours, frame.widthPx, mean_);
+    const FrameSpan frameRows = spanCovered(rowTaps_, outY0, outY1);
+    const AlikeRows alike(frame, spanCovered(columnTaps_, outX0, outX1), frameRows, alikeRuns_);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const ScaledUpRows rows(columnPairs_, outX0, width, plain, down, frame.pixels.data() + frame.pixels.size(),
-                            simdLanes_, simdBases_);
+    const ScaledUpRows rows(columnPairs_, outX0, width, part.plain, part.down,
+                            frame.pixels.data() + frame.pixels.size(), simdLanes_, simdBases_);
     const auto rowOf = [&](int source) {
         return frame.pixels.data() + static_cast<std::ptrdiff_t>(source) * frame.widthPx;
     };
     // Where each frame row's bytes differ from the next one's, by group.
-    const int firstRow = rowTaps_.taps[static_cast<std::size_t>(rowTap(outY0))].source;
-    const int lastRow = rowTaps_.taps[static_cast<std::size_t>(rowTap(outY1)) - 1].source;
-    const auto groups = static_cast<std::size_t>(rows.groups());
-    simdChanges_.resize(static_cast<std::size_t>(lastRow - firstRow + 1) * groups);
+    const std::uint8_t* changes = rows.changesBetweenRows(frame, frameRows, simdChanges_);
     const auto changesAfter = [&](int row) {
-        return simdChanges_.data() + static_cast<std::size_t>(row - firstRow) * groups;
+        return changes + static_cast<std::size_t>(row - frameRows.begin) * static_cast<std::size_t>(rows.groups());
     };
-    for (int row = firstRow; row < lastRow; ++row)
-        rows.changes(rowOf(row), rowOf(row + 1), changesAfter(row));
     // An output row is the one above it where they show the same frame
     // rows; else a copy of it with the groups where their frame rows differ
     // drawn again.
@@ -906,11 +967,9 @@ void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours
     int previousFirst = -1;
     const std::uint8_t* previous = nullptr;
     for (int y = outY0; y < outY1; ++y) {
-        std::uint8_t* out = output.pixels + static_cast<std::ptrdiff_t>(area_.yPx + y) * output.pitchBytes +
-                            static_cast<std::ptrdiff_t>(area_.xPx + outX0) * 4;
-        const int rowBegin = rowTaps_.start[static_cast<std::size_t>(y)];
-        const auto count = static_cast<std::size_t>(rowTaps_.start[static_cast<std::size_t>(y) + 1] - rowBegin);
-        const ScaleTap* taps = rowTaps_.taps.data() + rowBegin;
+        std::uint8_t* out = areaRow(output, y, outX0);
+        std::size_t count = 0;
+        const ScaleTap* taps = rowTapsOf(rowTaps_, y, count);
         const int plainRow = alike.plainRowOf(taps, count);
         const int tapFirst = taps[0].source;
         const int tapLast = taps[count - 1].source;
@@ -996,35 +1055,11 @@ MixedRows PictureScaler::frameRowsOf(const screen::Frame& frame, int outX0, int 
 void PictureScaler::mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed,
                               std::uint8_t* plain) const
 {
-    static constexpr ChannelTable kChannels = channelTable();
     if (columnTaps_.widest <= 2) {
-        // Scaled up: each output column takes one frame column, or two
-        // beside each other. Frame columns of one colour come in runs: the
-        // output columns that take only columns of a run are that colour,
-        // set at once.
-        const int frameWidth = frameWidthPx_;
-        for (int x = x0; x < x1;) {
-            const ColumnPair pair = columnPairs_[static_cast<std::size_t>(x)];
-            const auto a = static_cast<std::uint8_t>(pixels[pair.source] & 0x0F);
-            const auto b = static_cast<std::uint8_t>(pixels[pair.source + pair.step] & 0x0F);
-            if (a == b) {
-                int runEnd = pair.source + pair.step + 1;
-                while (runEnd < frameWidth && (pixels[runEnd] & 0x0F) == a)
-                    ++runEnd;
-                const int end = std::min(x1, columnsWithin_[static_cast<std::size_t>(runEnd)]);
-                std::memset(plain + (x - x0), a, static_cast<std::size_t>(end - x));
-                x = end;
-                continue;
-            }
-            std::uint32_t* at = mixed + 3 * static_cast<std::size_t>(x - x0);
-            plain[x - x0] = kMixedColumn;
-            at[0] = pair.weight * kChannels.red[a] + pair.nextWeight * kChannels.red[b];
-            at[1] = pair.weight * kChannels.green[a] + pair.nextWeight * kChannels.green[b];
-            at[2] = pair.weight * kChannels.blue[a] + pair.nextWeight * kChannels.blue[b];
-            ++x;
-        }
+        mixAcrossScaledUp(pixels, x0, x1, mixed, plain);
         return;
     }
+    static constexpr ChannelTable kChannels = channelTable();
     for (int x = x0; x < x1; ++x, mixed += 3, ++plain) {
         std::uint32_t red = 0, green = 0, blue = 0;
         const int begin = columnTaps_.start[static_cast<std::size_t>(x)];
@@ -1044,6 +1079,35 @@ void PictureScaler::mixAcross(const std::uint8_t* pixels, int x0, int x1, std::u
         mixed[0] = red;
         mixed[1] = green;
         mixed[2] = blue;
+    }
+}
+
+// Scaled up: each output column takes one frame column, or two beside each
+// other. Frame columns of one colour come in runs: the output columns that
+// take only columns of a run are that colour, set at once.
+void PictureScaler::mixAcrossScaledUp(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed,
+                                      std::uint8_t* plain) const
+{
+    static constexpr ChannelTable kChannels = channelTable();
+    for (int x = x0; x < x1;) {
+        const ColumnPair pair = columnPairs_[static_cast<std::size_t>(x)];
+        const auto a = static_cast<std::uint8_t>(pixels[pair.source] & 0x0F);
+        const auto b = static_cast<std::uint8_t>(pixels[pair.source + pair.step] & 0x0F);
+        if (a == b) {
+            int after = pair.source + pair.step + 1;
+            while (after < frameWidthPx_ && (pixels[after] & 0x0F) == a)
+                ++after;
+            const int end = std::min(x1, columnsWithin_[static_cast<std::size_t>(after)]);
+            std::memset(plain + (x - x0), a, static_cast<std::size_t>(end - x));
+            x = end;
+            continue;
+        }
+        std::uint32_t* at = mixed + 3 * static_cast<std::size_t>(x - x0);
+        plain[x - x0] = kMixedColumn;
+        at[0] = pair.weight * kChannels.red[a] + pair.nextWeight * kChannels.red[b];
+        at[1] = pair.weight * kChannels.green[a] + pair.nextWeight * kChannels.green[b];
+        at[2] = pair.weight * kChannels.blue[a] + pair.nextWeight * kChannels.blue[b];
+        ++x;
     }
 }
 

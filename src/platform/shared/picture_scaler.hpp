@@ -147,6 +147,8 @@ public:
 private:
     // Makes the tables for a frame and an output of these sizes.
     void layOut(int frameWidthPx, int frameHeightPx, int outputWidthPx, int outputHeightPx);
+    // Output row y of the area, from its output column outX0 on.
+    std::uint8_t* areaRow(const OutputPicture& output, int y, int outX0) const;
     // Draws the frame pixels of columns x0..x1-1 and rows y0..y1-1 into the
     // area; returns the output rectangle, empty where they vanish when the
     // picture is smaller than the frame.
@@ -178,6 +180,10 @@ private:
     // One frame row mixed across into output columns x0..x1-1 of the area,
     // three channels a column.
     void mixAcross(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed, std::uint8_t* plain) const;
+    // The same scaled up across, where each output column takes one frame
+    // column or two beside each other.
+    void mixAcrossScaledUp(const std::uint8_t* pixels, int x0, int x1, std::uint32_t* mixed,
+                           std::uint8_t* plain) const;
 
     int frameWidthPx_ = 0;
     int frameHeightPx_ = 0;
