@@ -470,6 +470,35 @@ private:
     std::vector<int>& runs_;
 };
 
+// Walks output rows outY0..outY1-1 of a part, `rowOf` giving each one's
+// pixels: an output row whose frame rows are all one frame row, alike with
+// the one of the output row above, is a copy of that row; every other row
+// is handed to `draw` with the output row above (null for none), the first
+// frame row that row mixes (-1 for none), its own row taps and their
+// count, and the frame row all of them are (-1 where they differ).
+template <typename RowOf, typename Draw>
+void walkMixedRows(const ScaleTaps& rowTaps, const AlikeRows& alike, int outY0, int outY1, std::size_t rowBytes,
+                   RowOf rowOf, Draw draw)
+{
+    int previousRow = -1;
+    int previousFirst = -1;
+    const std::uint8_t* previous = nullptr;
+    for (int y = outY0; y < outY1; ++y) {
+        std::uint8_t* out = rowOf(y);
+        std::size_t count = 0;
+        const ScaleTap* taps = rowTapsOf(rowTaps, y, count);
+        const int plainRow = alike.plainRowOf(taps, count);
+        if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
+            std::memcpy(out, previous, rowBytes);
+        } else {
+            draw(out, previous, previousFirst, taps, count, plainRow);
+            previousRow = plainRow;
+        }
+        previous = out;
+        previousFirst = taps[0].source;
+    }
+}
+
 #ifdef __wasm_simd128__
 // Scaled up along both axes into four-byte pixels, with 128-bit vectors:
 // an output row is drawn 16 columns at a time. Those 16 columns take their
@@ -912,30 +941,19 @@ void PictureScaler::drawMixed(const screen::Frame& frame, const OutputColours& c
     // one between two frame rows a copy of the first but for the columns
     // where they differ.
     const bool scaledUp = rowTaps_.widest <= 2;
-    int previousRow = -1;
-    const std::uint8_t* previous = nullptr;
-    for (int y = outY0; y < outY1; ++y) {
-        std::uint8_t* out = areaRow(output, y, outX0);
-        std::size_t count = 0;
-        const ScaleTap* taps = rowTapsOf(rowTaps_, y, count);
-        const int plainRow = alike.plainRowOf(taps, count);
-        if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
-            std::memcpy(out, previous, rowBytes);
-            previous = out;
-            continue;
-        }
-        previousRow = plainRow;
-        previous = out;
+    const auto draw = [&](std::uint8_t* out, const std::uint8_t*, int, const ScaleTap* taps, std::size_t count,
+                          int plainRow) {
         const MixedRows rows = frameRowsOf(frame, outX0, outX1, taps, plainRow >= 0 ? 1 : count, plainRow);
         if (!scaledUp) {
             mixDownAs(output.bytesPerPixel, rows, width, part.down, out);
-            continue;
+            return;
         }
         bool toDraw = false;
         std::uint8_t* alone = drawnRowSlot(rows.plain[0], width, output.bytesPerPixel, toDraw);
         mixDownFromFirstAlone(rows, static_cast<std::uint32_t>(frame.heightPx), alone, toDraw, width, part.down,
                               output.bytesPerPixel, out);
-    }
+    };
+    walkMixedRows(rowTaps_, alike, outY0, outY1, rowBytes, [&](int y) { return areaRow(output, y, outX0); }, draw);
 }
 
 #ifdef __wasm_simd128__
@@ -963,22 +981,9 @@ void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours
     // An output row is the one above it where they show the same frame
     // rows; else a copy of it with the groups where their frame rows differ
     // drawn again.
-    int previousRow = -1;
-    int previousFirst = -1;
-    const std::uint8_t* previous = nullptr;
-    for (int y = outY0; y < outY1; ++y) {
-        std::uint8_t* out = areaRow(output, y, outX0);
-        std::size_t count = 0;
-        const ScaleTap* taps = rowTapsOf(rowTaps_, y, count);
-        const int plainRow = alike.plainRowOf(taps, count);
-        const int tapFirst = taps[0].source;
+    const auto draw = [&](std::uint8_t* out, const std::uint8_t* previous, int previousFirst, const ScaleTap* taps,
+                          std::size_t count, int plainRow) {
         const int tapLast = taps[count - 1].source;
-        if (plainRow >= 0 && previousRow >= 0 && alike.same(plainRow, previousRow)) {
-            std::memcpy(out, previous, rowBytes);
-            previous = out;
-            previousFirst = tapFirst;
-            continue;
-        }
         const std::uint8_t* changed = nullptr;
         const std::uint8_t* alsoChanged = nullptr;
         // (A group whose bytes are the same in all the frame rows of both
@@ -988,16 +993,14 @@ void PictureScaler::drawScaledUp(const screen::Frame& frame, const OutputColours
             changed = changesAfter(previousFirst);
             alsoChanged = tapLast - previousFirst == 2 ? changesAfter(previousFirst + 1) : nullptr;
         }
-        previousRow = plainRow;
-        previousFirst = tapFirst;
-        previous = out;
         if (plainRow >= 0)
             rows.draw(rowOf(plainRow), static_cast<std::uint32_t>(frame.heightPx), rowOf(plainRow), 0, out, changed,
                       alsoChanged);
         else
             rows.draw(rowOf(taps[0].source), static_cast<std::uint32_t>(taps[0].weight), rowOf(taps[1].source),
                       static_cast<std::uint32_t>(taps[1].weight), out, changed, alsoChanged);
-    }
+    };
+    walkMixedRows(rowTaps_, alike, outY0, outY1, rowBytes, [&](int y) { return areaRow(output, y, outX0); }, draw);
 }
 #endif
 
