@@ -121,11 +121,16 @@ function pageProbe() {
             meta: event.metaKey, prevented: event.defaultPrevented,
         });
     });
+    // The canvas's rows that the game area shows: the canvas stands in the
+    // area from its top, as wide, and the area cuts off what is below it.
     const canvasPixels = () => {
         const canvas = document.getElementById('screen');
         if (!canvas)
             return null;
-        const { width, height } = canvas;
+        const area = document.getElementById('play').getBoundingClientRect();
+        const box = canvas.getBoundingClientRect();
+        const width = canvas.width;
+        const height = Math.min(canvas.height, Math.round((canvas.height * area.height) / box.height));
         return { width, height, data: canvas.getContext('2d').getImageData(0, 0, width, height).data };
     };
     window.__xwordProbe = {

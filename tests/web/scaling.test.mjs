@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
-import { openContext, readPng, runnerScreens, scaledScreen, untilScreen, untilWaitingAfter } from './harness.mjs';
+import { openContext, pressKeys, readPng, runnerScreens, scaledScreen, untilScreen, untilWaitingAfter } from './harness.mjs';
 
 const grey = [0xaa, 0xaa, 0xaa];
 const isGrey = (s, x, y) => {
@@ -210,5 +210,42 @@ test('at a whole multiple each screen pixel is a square of device pixels', async
             }
         }
         assert.equal(differing, 0, `at ${ratio}x, device pixels that are not their screen pixel's colour`);
+    }
+});
+
+// The text mode's 640x400 in the 4:3 picture at a whole multiple of
+// 640x480: each of its pixels as wide as the graphics mode's, and each of
+// its rows the device rows whose middles fall in it (2 or 3 at 2x), as a
+// VGA monitor stretches the text mode to the whole screen.
+test('at a whole multiple the text mode fills the picture, its rows nearest to the device rows', async () => {
+    const run = runnerScreens('ENTER ESC n ENTER');
+    const credits = readPng(run.final);
+    assert.deepEqual([credits.width, credits.height], [640, 400], 'the runner\'s credits are the text mode');
+    for (const [ratio, width, height] of [[1, 1280, 1100], [2, 960, 480]]) {
+        const session = await openContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+        try {
+            const { page } = session;
+            await untilScreen(page, `scaling-text-${ratio}x-title`, run.screens[0]);
+            await pressKeys(page, ['ENTER', 'ESC', 'n', 'ENTER']);
+            await page.waitForFunction(() => window.xword.ended, null, { timeout: 20000 });
+            await untilScreen(page, `scaling-text-${ratio}x-credits`, run.final);
+            const box = await page.locator('#play').boundingBox();
+            const whole = PNG.sync.read(await page.screenshot());
+            const shot = new PNG({ width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) });
+            PNG.bitblt(whole, shot, Math.round(box.x * ratio), Math.round(box.y * ratio), shot.width, shot.height, 0, 0);
+            assert.deepEqual([shot.width, shot.height], [1280, 960], `at ${ratio}x`);
+            let differing = 0;
+            for (let y = 0; y < shot.height; ++y) {
+                const row = Math.floor(((y + 0.5) * credits.height) / shot.height);
+                for (let x = 0; x < shot.width; ++x) {
+                    const from = 3 * (row * credits.width + Math.floor(x / 2));
+                    for (let channel = 0; channel < 3; ++channel)
+                        differing += shot.data[4 * (y * shot.width + x) + channel] !== credits.rgb[from + channel] ? 1 : 0;
+                }
+            }
+            assert.equal(differing, 0, `at ${ratio}x, device pixels that are not their text mode pixel's colour`);
+        } finally {
+            await session.close();
+        }
     }
 });

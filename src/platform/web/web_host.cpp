@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -19,10 +20,11 @@ namespace {
 
 // Puts rectangles (x, y, width, height each) of RGBA pixels of the given
 // size into the page's canvas, straight from the game's memory; all of them
-// when there are none.
-EM_JS(void, xwordDrawFrame, (const std::uint32_t* rgba, int widthPx, int heightPx, const int* rects, int rectCount), {
+// when there are none. The picture shows the first `shownHeightPx` rows.
+EM_JS(void, xwordDrawFrame,
+      (const std::uint32_t* rgba, int widthPx, int heightPx, int shownHeightPx, const int* rects, int rectCount), {
     xwordPage.drawFrame(new Uint8ClampedArray(HEAPU8.buffer, rgba, widthPx * heightPx * 4), widthPx, heightPx,
-                        HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * rectCount));
+                        HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * rectCount), shownHeightPx);
 });
 
 // The picture's size in device pixels, as the page's layout gives it.
@@ -159,29 +161,38 @@ void WebHost::drawFrame(const screen::Frame& frame, bool whole)
 {
     std::array<int, 2> picture{};
     xwordPictureSize(picture.data());
-    // At a whole multiple of the screen the canvas holds the frame itself;
-    // else the picture in device pixels.
+    // At a whole multiple of the screen the canvas holds the frame itself,
+    // at the screen's size in both modes: the text mode's rows fill its top,
+    // and the page stretches them over the picture (a canvas resized costs
+    // its first drawing many times an ordinary one). Else the canvas is the
+    // picture in device pixels.
     const bool wholeMultiple = picture[0] >= screen::kScreenWidthPx && picture[0] % screen::kScreenWidthPx == 0 &&
                                picture[1] % screen::kScreenHeightPx == 0;
     const int widthPx = wholeMultiple ? frame.widthPx : picture[0];
-    const int heightPx = wholeMultiple ? frame.heightPx : picture[1];
+    const int heightPx = wholeMultiple ? std::max(frame.heightPx, screen::kScreenHeightPx) : picture[1];
+    const int shownHeightPx = wholeMultiple ? frame.heightPx : heightPx;
     if (widthPx <= 0 || heightPx <= 0)
         return;
-    if (widthPx != canvasWidthPx_ || heightPx != canvasHeightPx_) {
+    if (widthPx != canvasWidthPx_ || heightPx != canvasHeightPx_ || shownHeightPx != shownHeightPx_) {
         whole = true;
         canvasWidthPx_ = widthPx;
         canvasHeightPx_ = heightPx;
+        shownHeightPx_ = shownHeightPx;
         rgba_.resize(static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx));
     }
     rects_.clear();
     if (wholeMultiple) {
-        if (whole)
+        if (whole) {
             convertToRgba(frame_.whole(), rgba_);
-        else
+            // The rows the picture does not show, black.
+            std::fill(rgba_.begin() + static_cast<std::ptrdiff_t>(frame.widthPx) * frame.heightPx, rgba_.end(),
+                      kCanvasColours.black);
+        } else {
             for (const screen::FrameRect& changed : frame.changed) {
                 convertToRgba(frame, changed, rgba_);
                 rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
             }
+        }
     } else {
         const OutputPicture canvas{.pixels = reinterpret_cast<std::uint8_t*>(rgba_.data()),
                                    .pitchBytes = widthPx * 4,
@@ -196,7 +207,7 @@ void WebHost::drawFrame(const screen::Frame& frame, bool whole)
     }
     if (!whole && rects_.empty())
         return;
-    xwordDrawFrame(rgba_.data(), widthPx, heightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
+    xwordDrawFrame(rgba_.data(), widthPx, heightPx, shownHeightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
 }
 
 std::optional<screen::HostInput> WebHost::takeInput()

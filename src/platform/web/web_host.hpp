@@ -59,10 +59,12 @@ private:
     KeptFrame frame_;
     PictureScaler scaler_;
     // The canvas's pixels as it takes them, one RGBA pixel in each value,
-    // and their size; 0 until drawn.
+    // their size and how many of their rows the picture shows; 0 until
+    // drawn.
     std::vector<std::uint32_t> rgba_;
     int canvasWidthPx_ = 0;
     int canvasHeightPx_ = 0;
+    int shownHeightPx_ = 0;
     // The rectangles of a frame to draw, four values each.
     std::vector<int> rects_;
     // True on the last screen, kept until a key: the page's tests see the

@@ -167,15 +167,15 @@ var xwordPage = (function () {
   });
 
   // Presses anywhere on the page, in the same queue as the keys so that
-  // their order is kept; the game decides what lies under them. The canvas's
-  // box shows the whole picture.
+  // their order is kept; the game decides what lies under them. The game
+  // area's box shows the whole picture.
   document.addEventListener('pointerdown', function (event) {
     if (!event.isPrimary || event.button !== 0)
       return;
     // A press of a button that carries the saved game is the button's alone.
     if (event.target instanceof Element && event.target.closest('#carry'))
       return;
-    var box = document.getElementById('screen').getBoundingClientRect();
+    var box = document.getElementById('play').getBoundingClientRect();
     if (!(box.width > 0 && box.height > 0))
       return;
     var picture = pictureSize();
@@ -270,8 +270,10 @@ var xwordPage = (function () {
     },
 
     // Puts the picture's changed rectangles (x, y, width, height each), or
-    // all of it when none are given or the canvas had another size.
-    drawFrame: function (rgba, widthPx, heightPx, rects) {
+    // all of it when none are given or the canvas had another size. The
+    // picture is the canvas's first `shownHeightPx` rows: the canvas is as
+    // much taller than the game area, which cuts off the rest.
+    drawFrame: function (rgba, widthPx, heightPx, rects, shownHeightPx) {
       if (stopped)
         return;
       if (!canvas) {
@@ -301,6 +303,9 @@ var xwordPage = (function () {
         canvas.height = heightPx;
         whole = true;
       }
+      var shownHeight = shownHeightPx < heightPx ? (100 * heightPx) / shownHeightPx + '%' : '';
+      if (canvas.style.height !== shownHeight)
+        canvas.style.height = shownHeight;
       // The picture is an image over the game's own memory, not a copy;
       // only the changed rectangles of it are put.
       var image = new ImageData(rgba, widthPx, heightPx);
