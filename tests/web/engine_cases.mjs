@@ -5,15 +5,16 @@
 // save, a reload and Continue; the second tab; play offline after one visit;
 // the key pad by touch and by click; the clue lines marking the square
 // under the cursor; the canvas's pixels on the screen at two device pixels
-// a CSS pixel; AltGr reported as Ctrl+Alt.
+// a CSS pixel; each screen pixel on its own device pixels at a whole
+// multiple, in the graphics and the text mode; AltGr reported as Ctrl+Alt.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { openEngine, startPrivateXvfb, untilStarted } from './engines.mjs';
 import {
-    expectScreen, padKeyOf, pageKeyOf, pageUrl, playAndCompare, pressKeys, runnerScreens, serveFolder, shownNotices,
-    stepTimeoutMs, untilOfferedToPlayHere, untilScreen, untilWaitingAfter, webDir,
+    expectScreen, padKeyOf, pageKeyOf, pageUrl, playAndCompare, pressKeys, readPng, runnerScreens, serveFolder,
+    shownNotices, stepTimeoutMs, untilOfferedToPlayHere, untilScreen, untilWaitingAfter, webDir,
 } from './harness.mjs';
 
 // The centre of the element `selector` in the tab's viewport.
@@ -348,6 +349,44 @@ export function engineTests(engine) {
             assert.equal(differing, 0, `pixels of the picture on the screen not the canvas's, of ${picture.width}x` +
                 `${picture.height} at ${left},${top} in a screenshot of ${shot.width}x${shot.height}`);
         }, pageUrl, { scale: 2, size: { width: 660, height: 540 } }));
+
+    // The picture at twice the screen (the clue lines under it): the browser
+    // enlarges the canvas, each of the graphics mode's pixels a square of
+    // 2x2 device pixels, and each of the text mode's 400 rows the device
+    // rows whose middles fall in it.
+    test(`${engine}: at a whole multiple every screen pixel stands on its own device pixels, in both modes`, { timeout },
+        () => withBrowser(async (browser) => {
+            const run = runnerScreens('ENTER ESC n ENTER');
+            const tab = browser.first;
+            const expectNearest = async (what, file) => {
+                const screen = readPng(file);
+                const box = await tab.evaluate(() => {
+                    const r = document.getElementById('play').getBoundingClientRect();
+                    return [r.left, r.top, r.width, r.height];
+                });
+                assert.deepEqual(box.slice(2), [1280, 960], `${what}: the picture's size`);
+                const shot = PNG.sync.read(await tab.screenshot());
+                let differing = 0;
+                for (let y = 0; y < 960; ++y) {
+                    const row = Math.floor(((y + 0.5) * screen.height) / 960);
+                    for (let x = 0; x < 1280; ++x) {
+                        const from = 3 * (row * screen.width + Math.floor(x / 2));
+                        const at = 4 * ((box[1] + y) * shot.width + box[0] + x);
+                        if ([0, 1, 2].some((c) => shot.data[at + c] !== screen.rgb[from + c]))
+                            ++differing;
+                    }
+                }
+                assert.equal(differing, 0, `${what}: device pixels not their screen pixel's colour`);
+            };
+            await untilScreen(tab, `${engine}-whole-title`, run.screens[0]);
+            await pressKeys(tab, ['ENTER']);
+            await expectScreen(tab, `${engine}-whole-board`, run.screens[1]);
+            await expectNearest('the board', run.screens[1]);
+            await pressKeys(tab, ['ESC', 'n', 'ENTER'], 1);
+            await tab.waitForFunction(() => window.xword.ended, null, { timeout: stepTimeoutMs });
+            await expectScreen(tab, `${engine}-whole-credits`, run.final);
+            await expectNearest('the credits', run.final);
+        }, pageUrl, { size: { width: 1280, height: 1100 } }));
 
     test(`${engine}: AltGr reported as Ctrl+Alt types its character`, { timeout }, () =>
         withBrowser((browser) => altGraphCase(browser.first)));
