@@ -1,7 +1,9 @@
 // The web page's figures, printed as a table (not a test):
 //   - the first frame after navigation, in a fresh browser profile each time
 //   - as a phone (390x844 at 3x, touch, the CPU throttled 4x): the first
-//     frame, a tap on a key of the pad until its frame is drawn, and the
+//     frame, a tap on a key of the pad until its frame is drawn (from the
+//     press's time stamp and from the page's handling of it, beside the
+//     browser's delivery of a press to a page of one button), and the
 //     main thread's busy share on the title and on the board
 //   - the main thread's busy share while idle on the title and on the board
 //     (CDP Performance.getMetrics TaskDuration over a few seconds)
@@ -19,7 +21,7 @@
 //   - the picture drawn whole (scaled by the game between whole multiples,
 //     the frame itself at a whole multiple) and a key, on the board, at a
 //     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
-//     device pixels) and at 3x (1280x720 at 2 device pixels a CSS pixel:
+//     device pixels; a laptop, 1366x768 at 1x: 1024x768) and at 3x (1280x720 at 2 device pixels a CSS pixel:
 //     1920x1440), at 1x and with the CPU throttled 4x
 //   - with the CPU throttled 4x, the page's putting into the canvas of a
 //     frame that changes the whole picture (the board after the title, the
@@ -67,7 +69,12 @@ function noteFrames() {
             window.__firstFrameMs = window.__lastFrameMs;
         return put.apply(this, rest);
     };
-    window.addEventListener('pointerdown', (event) => { window.__pressMs = event.timeStamp; }, true);
+    // The press's time stamp (when the browser made the event) and when the
+    // page first handles it, before the page's own listeners.
+    window.addEventListener('pointerdown', (event) => {
+        window.__pressMs = event.timeStamp;
+        window.__handledMs = performance.now();
+    }, true);
 }
 
 // A browser on a fresh profile, its frames noted.
@@ -105,13 +112,49 @@ async function openPhone(browser, url) {
     return { page, context };
 }
 
-// Milliseconds from a tap's press on a key of the pad to the frame it drew.
+// Milliseconds from a tap's press on a key of the pad to the frame it drew:
+// from the press's time stamp (`whole`), and from when the page handles it
+// (`page`); the rest is the browser's delivery of the press, which an empty
+// page waits for as well (inputDelivery).
 async function tapToFrame(page, key) {
     const box = await page.locator(`#pad button[data-key="${key}"]`).boundingBox();
     const target = (await page.evaluate(() => window.xword.keysTaken)) + 1;
     await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     await page.waitForFunction((t) => window.xword.keysTaken === t && window.xword.waiting, target, { polling: 5 });
-    return page.evaluate(() => window.__lastFrameMs - window.__pressMs);
+    return page.evaluate(() => ({
+        whole: window.__lastFrameMs - window.__pressMs, page: window.__lastFrameMs - window.__handledMs,
+    }));
+}
+
+// Milliseconds from a tap's time stamp to its handler on a page of one
+// button that does nothing else, as a phone with the CPU throttled 4x: the
+// browser's delivery of a press alone (median and largest of `count`).
+async function inputDelivery(browser, count) {
+    const context = await browser.newContext({
+        viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    try {
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        await page.setContent('<meta name="viewport" content="width=device-width">' +
+            '<button id="b" style="width: 200px; height: 100px">b</button>');
+        await page.evaluate(() => {
+            window.__presses = [];
+            document.getElementById('b').addEventListener('pointerdown', (event) => {
+                window.__presses.push(performance.now() - event.timeStamp);
+            });
+        });
+        const box = await page.locator('#b').boundingBox();
+        for (let i = 1; i <= count; ++i) {
+            await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+            await page.waitForFunction((n) => window.__presses.length === n, i, { polling: 5 });
+        }
+        const delays = await page.evaluate(() => window.__presses);
+        return { median: median(delays), most: Math.max(...delays) };
+    } finally {
+        await context.close();
+    }
 }
 
 // Times each call of the page's frame drawing (xwordPage.drawFrame, which
@@ -200,8 +243,14 @@ async function phoneFigures(url) {
             taps.push(await tapToFrame(page, i % 2 ? 'ArrowLeft' : 'ArrowRight'));
         for (let i = 0; i < 20; ++i)
             taps.push(await tapToFrame(page, 'q'));
-        row('phone, CPU 4x slower: tap on a pad key to its frame (median, max of 60)',
-            `${median(taps).toFixed(1)} ms, ${Math.max(...taps).toFixed(1)} ms`, '< 16 ms');
+        const figure = (values) => `${median(values).toFixed(1)} ms, ${Math.max(...values).toFixed(1)} ms`;
+        row('phone, CPU 4x slower: tap on a pad key to its frame, from the press\'s time stamp (median, max of 60)',
+            figure(taps.map((tap) => tap.whole)), '< 16 ms');
+        row('phone, CPU 4x slower: tap on a pad key to its frame, from the page\'s handling of the press (median, max of 60)',
+            figure(taps.map((tap) => tap.page)), '< 16 ms');
+        const delivery = await inputDelivery(browser, 60);
+        row('phone, CPU 4x slower: a tap\'s delivery alone, its time stamp to its handler on a page of one button (median, max of 60)',
+            `${delivery.median.toFixed(1)} ms, ${delivery.most.toFixed(1)} ms`);
         row('phone, CPU 4x slower: main thread busy on the board (10 s)', `${(await busyShare(page, 10)).toFixed(2)} %`,
             '< 0.2 %');
         await context.close();
@@ -381,8 +430,10 @@ async function pictureFigures(browser, url, what, options) {
             whole === null ? 'not drawn by the page' : `${whole.toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
         await pageKeyCost(page, 200);
         const key = await pageKeyCost(page, 200);
+        // (The key's target is the page's at full speed; throttled, the
+        // figure is there to compare.)
         row(`${what}${cpu}: one arrow key in the page, its own work (dispatch to waiting again)`,
-            `${key.own.toFixed(3)} ms`, '< 0.2 ms');
+            `${key.own.toFixed(3)} ms`, rate === 1 ? '< 0.2 ms' : '');
         row(`${what}${cpu}: one arrow key in the page, until the browser's next task`, `${key.task.toFixed(3)} ms`);
     }
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
@@ -585,6 +636,8 @@ async function chromiumFigures(server) {
     try {
         await pictureFigures(pictureBrowser, server.url, 'phone 390x844 at 3x, between whole multiples',
             { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await pictureFigures(pictureBrowser, server.url, 'laptop 1366x768 at 1x, between whole multiples',
+            { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 });
         await pictureFigures(pictureBrowser, server.url, 'page 1280x720 at 2 device pixels a CSS pixel, 3x',
             { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 });
     } finally {
