@@ -13,8 +13,8 @@ import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { openEngine, startPrivateXvfb, untilStarted } from './engines.mjs';
 import {
-    expectScreen, padKeyOf, pageKeyOf, pageUrl, playAndCompare, pressKeys, readPng, runnerScreens, serveFolder,
-    shownNotices, stepTimeoutMs, untilOfferedToPlayHere, untilScreen, untilWaitingAfter, webDir,
+    expectScreen, padKeyOf, pageKeyOf, pageUrl, pixelsUnlikeNearest, playAndCompare, pressKeys, readPng, runnerScreens,
+    serveFolder, shownNotices, stepTimeoutMs, untilOfferedToPlayHere, untilScreen, untilWaitingAfter, webDir,
 } from './harness.mjs';
 
 // The centre of the element `selector` in the tab's viewport.
@@ -366,16 +366,7 @@ export function engineTests(engine) {
                 });
                 assert.deepEqual(box.slice(2), [1280, 960], `${what}: the picture's size`);
                 const shot = PNG.sync.read(await tab.screenshot());
-                let differing = 0;
-                for (let y = 0; y < 960; ++y) {
-                    const row = Math.floor(((y + 0.5) * screen.height) / 960);
-                    for (let x = 0; x < 1280; ++x) {
-                        const from = 3 * (row * screen.width + Math.floor(x / 2));
-                        const at = 4 * ((box[1] + y) * shot.width + box[0] + x);
-                        if ([0, 1, 2].some((c) => shot.data[at + c] !== screen.rgb[from + c]))
-                            ++differing;
-                    }
-                }
+                const differing = pixelsUnlikeNearest(shot, box[0], box[1], 1280, 960, screen);
                 assert.equal(differing, 0, `${what}: device pixels not their screen pixel's colour`);
             };
             await untilScreen(tab, `${engine}-whole-title`, run.screens[0]);

@@ -108,6 +108,23 @@ export function scaledScreen(screen, width, height) {
     return { width, height, rgb };
 }
 
+// The pixels of `shot` (RGBA) in the `width` x `height` area from (left,
+// top) that are not the colour of `screen`'s pixel (RGB) under their
+// middles: the screen enlarged nearest-neighbour to the area.
+export function pixelsUnlikeNearest(shot, left, top, width, height, screen) {
+    let differing = 0;
+    for (let y = 0; y < height; ++y) {
+        const row = Math.floor(((y + 0.5) * screen.height) / height);
+        for (let x = 0; x < width; ++x) {
+            const from = 3 * (row * screen.width + Math.floor(((x + 0.5) * screen.width) / width));
+            const at = 4 * ((top + y) * shot.width + left + x);
+            if ([0, 1, 2].some((channel) => shot.data[at + channel] !== screen.rgb[from + channel]))
+                ++differing;
+        }
+    }
+    return differing;
+}
+
 // Runs in the page before its own scripts, at every load: reads the canvas
 // and compares it with screens handed over from the test, scaled as the
 // canvas holds them at its size (scaledScreen), and notes each keydown as it

@@ -10,7 +10,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
-import { openContext, pressKeys, readPng, runnerScreens, scaledScreen, untilScreen, untilWaitingAfter } from './harness.mjs';
+import {
+    openContext, pixelsUnlikeNearest, pressKeys, readPng, runnerScreens, scaledScreen, untilScreen, untilWaitingAfter,
+} from './harness.mjs';
 
 const grey = [0xaa, 0xaa, 0xaa];
 const isGrey = (s, x, y) => {
@@ -201,14 +203,7 @@ test('at a whole multiple each screen pixel is a square of device pixels', async
         const { canvas, shot } = await boardOnPage({ viewport: { width, height }, deviceScaleFactor: ratio }, run);
         assert.deepEqual([canvas.width, canvas.height], [640, 480], 'the canvas holds the screen itself');
         assert.deepEqual([shot.width, shot.height], [1280, 960], `at ${ratio}x`);
-        let differing = 0;
-        for (let y = 0; y < shot.height; ++y) {
-            for (let x = 0; x < shot.width; ++x) {
-                const from = 3 * (Math.floor(y / 2) * board.width + Math.floor(x / 2));
-                for (let channel = 0; channel < 3; ++channel)
-                    differing += shot.data[4 * (y * shot.width + x) + channel] !== board.rgb[from + channel] ? 1 : 0;
-            }
-        }
+        const differing = pixelsUnlikeNearest(shot, 0, 0, shot.width, shot.height, board);
         assert.equal(differing, 0, `at ${ratio}x, device pixels that are not their screen pixel's colour`);
     }
 });
@@ -234,15 +229,7 @@ test('at a whole multiple the text mode fills the picture, its rows nearest to t
             const shot = new PNG({ width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) });
             PNG.bitblt(whole, shot, Math.round(box.x * ratio), Math.round(box.y * ratio), shot.width, shot.height, 0, 0);
             assert.deepEqual([shot.width, shot.height], [1280, 960], `at ${ratio}x`);
-            let differing = 0;
-            for (let y = 0; y < shot.height; ++y) {
-                const row = Math.floor(((y + 0.5) * credits.height) / shot.height);
-                for (let x = 0; x < shot.width; ++x) {
-                    const from = 3 * (row * credits.width + Math.floor(x / 2));
-                    for (let channel = 0; channel < 3; ++channel)
-                        differing += shot.data[4 * (y * shot.width + x) + channel] !== credits.rgb[from + channel] ? 1 : 0;
-                }
-            }
+            const differing = pixelsUnlikeNearest(shot, 0, 0, shot.width, shot.height, credits);
             assert.equal(differing, 0, `at ${ratio}x, device pixels that are not their text mode pixel's colour`);
         } finally {
             await session.close();

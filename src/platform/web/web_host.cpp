@@ -157,57 +157,66 @@ void WebHost::tellShown(const screen::ShownGame& shown)
     xwordShow(toldShown_.c_str(), toldJson(narration_.tell(shown)).c_str());
 }
 
+// At a whole multiple of the screen the canvas holds the frame itself, at
+// the screen's size in both modes: the text mode's rows fill its top, and
+// the page stretches them over the picture (a canvas resized costs its
+// first drawing many times an ordinary one). Else the canvas is the picture
+// in device pixels.
 void WebHost::drawFrame(const screen::Frame& frame, bool whole)
 {
     std::array<int, 2> picture{};
     xwordPictureSize(picture.data());
-    // At a whole multiple of the screen the canvas holds the frame itself,
-    // at the screen's size in both modes: the text mode's rows fill its top,
-    // and the page stretches them over the picture (a canvas resized costs
-    // its first drawing many times an ordinary one). Else the canvas is the
-    // picture in device pixels.
-    const bool wholeMultiple = picture[0] >= screen::kScreenWidthPx && picture[0] % screen::kScreenWidthPx == 0 &&
-                               picture[1] % screen::kScreenHeightPx == 0;
-    const int widthPx = wholeMultiple ? frame.widthPx : picture[0];
-    const int heightPx = wholeMultiple ? std::max(frame.heightPx, screen::kScreenHeightPx) : picture[1];
-    const int shownHeightPx = wholeMultiple ? frame.heightPx : heightPx;
-    if (widthPx <= 0 || heightPx <= 0)
+    const bool holdsFrame = picture[0] >= screen::kScreenWidthPx && picture[0] % screen::kScreenWidthPx == 0 &&
+                            picture[1] % screen::kScreenHeightPx == 0;
+    const CanvasShape shape =
+        holdsFrame ? CanvasShape{frame.widthPx, std::max(frame.heightPx, screen::kScreenHeightPx), frame.heightPx, true}
+                   : CanvasShape{picture[0], picture[1], picture[1], false};
+    if (shape.widthPx <= 0 || shape.heightPx <= 0)
         return;
-    if (widthPx != canvasWidthPx_ || heightPx != canvasHeightPx_ || shownHeightPx != shownHeightPx_) {
+    if (shape != canvas_) {
         whole = true;
-        canvasWidthPx_ = widthPx;
-        canvasHeightPx_ = heightPx;
-        shownHeightPx_ = shownHeightPx;
-        rgba_.resize(static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx));
+        canvas_ = shape;
+        rgba_.resize(static_cast<std::size_t>(shape.widthPx) * static_cast<std::size_t>(shape.heightPx));
     }
     rects_.clear();
-    if (wholeMultiple) {
-        if (whole) {
-            convertToRgba(frame_.whole(), rgba_);
-            // The rows the picture does not show, black.
-            std::fill(rgba_.begin() + static_cast<std::ptrdiff_t>(frame.widthPx) * frame.heightPx, rgba_.end(),
-                      kCanvasColours.black);
-        } else {
-            for (const screen::FrameRect& changed : frame.changed) {
-                convertToRgba(frame, changed, rgba_);
-                rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
-            }
-        }
-    } else {
-        const OutputPicture canvas{.pixels = reinterpret_cast<std::uint8_t*>(rgba_.data()),
-                                   .pitchBytes = widthPx * 4,
-                                   .widthPx = widthPx,
-                                   .heightPx = heightPx,
-                                   .bytesPerPixel = 4};
-        if (whole)
-            scaler_.drawWhole(frame_.whole(), kCanvasColours, canvas);
-        else
-            for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, kCanvasColours, canvas))
-                rects_.insert(rects_.end(), {drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
-    }
+    if (shape.holdsFrame)
+        copyFrame(frame, whole);
+    else
+        scaleFrame(frame, whole);
     if (!whole && rects_.empty())
         return;
-    xwordDrawFrame(rgba_.data(), widthPx, heightPx, shownHeightPx, rects_.data(), static_cast<int>(rects_.size() / 4));
+    xwordDrawFrame(rgba_.data(), shape.widthPx, shape.heightPx, shape.shownHeightPx, rects_.data(),
+                   static_cast<int>(rects_.size() / 4));
+}
+
+void WebHost::copyFrame(const screen::Frame& frame, bool whole)
+{
+    if (!whole) {
+        for (const screen::FrameRect& changed : frame.changed) {
+            convertToRgba(frame, changed, rgba_);
+            rects_.insert(rects_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
+        }
+        return;
+    }
+    convertToRgba(frame_.whole(), rgba_);
+    // The rows the picture does not show, black.
+    std::fill(rgba_.begin() + static_cast<std::ptrdiff_t>(frame.widthPx) * frame.heightPx, rgba_.end(),
+              kCanvasColours.black);
+}
+
+void WebHost::scaleFrame(const screen::Frame& frame, bool whole)
+{
+    const OutputPicture canvas{.pixels = reinterpret_cast<std::uint8_t*>(rgba_.data()),
+                               .pitchBytes = canvas_.widthPx * 4,
+                               .widthPx = canvas_.widthPx,
+                               .heightPx = canvas_.heightPx,
+                               .bytesPerPixel = 4};
+    if (whole) {
+        scaler_.drawWhole(frame_.whole(), kCanvasColours, canvas);
+        return;
+    }
+    for (const screen::FrameRect& drawn : scaler_.drawChanged(frame, kCanvasColours, canvas))
+        rects_.insert(rects_.end(), {drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
 }
 
 std::optional<screen::HostInput> WebHost::takeInput()

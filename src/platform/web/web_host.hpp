@@ -49,9 +49,25 @@ public:
     void keepLastScreenUntilKey();
 
 private:
+    // The canvas's size in pixels, how many of its rows the picture shows,
+    // and whether it holds the frame itself (at a whole multiple of the
+    // screen) or the picture scaled by the game; 0 until drawn.
+    struct CanvasShape {
+        int widthPx = 0;
+        int heightPx = 0;
+        int shownHeightPx = 0;
+        bool holdsFrame = false;
+        bool operator==(const CanvasShape&) const = default;
+    };
+
     // Draws what changed of a frame into the canvas; all of the frame kept
     // when asked, or when the canvas's size changed or the frame's.
     void drawFrame(const screen::Frame& frame, bool whole);
+    // The frame's pixels into the canvas's own, all of the kept frame's when
+    // `whole`, else the changed rectangles, noted in rects_.
+    void copyFrame(const screen::Frame& frame, bool whole);
+    // The same scaled into the picture.
+    void scaleFrame(const screen::Frame& frame, bool whole);
     // Tells the page's text what the frame shows.
     void tellShown(const screen::ShownGame& shown);
 
@@ -59,12 +75,9 @@ private:
     KeptFrame frame_;
     PictureScaler scaler_;
     // The canvas's pixels as it takes them, one RGBA pixel in each value,
-    // their size and how many of their rows the picture shows; 0 until
-    // drawn.
+    // and their shape.
     std::vector<std::uint32_t> rgba_;
-    int canvasWidthPx_ = 0;
-    int canvasHeightPx_ = 0;
-    int shownHeightPx_ = 0;
+    CanvasShape canvas_;
     // The rectangles of a frame to draw, four values each.
     std::vector<int> rects_;
     // True on the last screen, kept until a key: the page's tests see the

@@ -303,13 +303,12 @@ var xwordPage = (function () {
         canvas.height = heightPx;
         whole = true;
       }
-      var shownHeight = shownHeightPx < heightPx ? (100 * heightPx) / shownHeightPx + '%' : '';
-      if (canvas.style.height !== shownHeight)
-        canvas.style.height = shownHeight;
       // The picture is an image over the game's own memory, not a copy;
-      // only the changed rectangles of it are put.
+      // only the changed rectangles of it are put. (The rows shown change
+      // only with a whole picture.)
       var image = new ImageData(rgba, widthPx, heightPx);
       if (whole) {
+        canvas.style.height = shownHeightPx < heightPx ? (100 * heightPx) / shownHeightPx + '%' : '';
         context.putImageData(image, 0, 0);
       } else {
         for (var i = 0; i < rects.length; i += 4)
