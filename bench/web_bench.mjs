@@ -60,15 +60,21 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Runs in the page before its own scripts: notes the times of the first and
-// of the last frame drawn (putImageData) and of the last press.
+// of the last frame drawn (putImageData, or the GPU's drawArrays) and of the
+// last press.
 function noteFrames() {
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...rest) {
-        window.__lastFrameMs = performance.now();
-        if (window.__firstFrameMs === undefined)
-            window.__firstFrameMs = window.__lastFrameMs;
-        return put.apply(this, rest);
+    const noted = (prototype, name) => {
+        const drawing = prototype[name];
+        prototype[name] = function (...rest) {
+            const result = drawing.apply(this, rest);
+            window.__lastFrameMs = performance.now();
+            if (window.__firstFrameMs === undefined)
+                window.__firstFrameMs = window.__lastFrameMs;
+            return result;
+        };
     };
+    noted(CanvasRenderingContext2D.prototype, 'putImageData');
+    noted(WebGL2RenderingContext.prototype, 'drawArrays');
     // The press's time stamp (when the browser made the event) and when the
     // page first handles it, before the page's own listeners.
     window.addEventListener('pointerdown', (event) => {
@@ -157,21 +163,33 @@ async function inputDelivery(browser, count) {
     }
 }
 
-// Times each call of the page's frame drawing (xwordPage.drawFrame, which
-// the game calls with each frame) whose rectangles cover the whole picture.
+// Times each call of the page's frame drawing (xwordPage.drawFrame, or
+// xwordPage.drawOnGpu where the GPU draws the picture, which the game calls
+// with each frame) whose rectangles cover the whole picture.
 function timeWholeFrames() {
     const draw = xwordPage.drawFrame;
+    const drawOnGpu = xwordPage.drawOnGpu;
     window.__wholeFrameMs = [];
-    xwordPage.drawFrame = function (rgba, widthPx, heightPx, rects) {
-        let area = 0;
-        for (let i = 0; i < rects.length; i += 4)
-            area += rects[i + 2] * rects[i + 3];
-        const whole = rects.length === 0 || area >= widthPx * heightPx;
+    const timed = (drawing, whole, self, rest) => {
         const start = performance.now();
-        const result = draw.apply(this, arguments);
+        const result = drawing.apply(self, rest);
         if (whole)
             window.__wholeFrameMs.push(performance.now() - start);
         return result;
+    };
+    const covered = (rects) => {
+        let area = 0;
+        for (let i = 0; i < rects.length; i += 4)
+            area += rects[i + 2] * rects[i + 3];
+        return area;
+    };
+    xwordPage.drawFrame = function (rgba, widthPx, heightPx, rects, ...rest) {
+        return timed(draw, rects.length === 0 || covered(rects) >= widthPx * heightPx, this,
+            [rgba, widthPx, heightPx, rects, ...rest]);
+    };
+    xwordPage.drawOnGpu = function (indices, frameWidth, frameHeight, canvasWidth, canvasHeight, area, uploads, draws) {
+        return timed(drawOnGpu, draws.length === 0 || covered(draws) >= canvasWidth * canvasHeight, this,
+            [indices, frameWidth, frameHeight, canvasWidth, canvasHeight, area, uploads, draws]);
     };
 }
 
@@ -203,8 +221,9 @@ async function wholeFrameCost(browser, url, options, rounds) {
             await press(key);
     }
     const times = await page.evaluate(() => window.__wholeFrameMs);
+    const gpu = await page.evaluate(() => window.xword.gpu);
     await context.close();
-    return { picture, count: times.length, median: median(times), most: Math.max(...times) };
+    return { picture, gpu, count: times.length, median: median(times), most: Math.max(...times) };
 }
 
 async function wholeFrameFigures(url) {
@@ -215,7 +234,7 @@ async function wholeFrameFigures(url) {
             ['3x', { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 }],
         ]) {
             const cost = await wholeFrameCost(browser, url, options, 5);
-            row(`CPU 4x slower: a whole frame put into the canvas at ${name} (${cost.picture}; median, max of ${cost.count})`,
+            row(`CPU 4x slower: a whole frame put into the canvas at ${name} (${cost.picture}${cost.gpu ? ', by the GPU' : ''}; median, max of ${cost.count})`,
                 `${cost.median.toFixed(2)} ms, ${cost.most.toFixed(2)} ms`, '< 2 ms');
         }
     } finally {
@@ -379,13 +398,24 @@ async function wholePictureMs(page, count) {
             channel.port1.onmessage = resolve;
             channel.port2.postMessage(0);
         });
+        // The canvas's drawing, or the GPU's: the time it returns, and the
+        // time the GPU has done what it was given.
         const draw = xwordPage.drawFrame;
+        const drawOnGpu = xwordPage.drawOnGpu;
         xwordPage.drawFrame = function (...rest) {
             draw.apply(this, rest);
+            window.__drawnMs = window.__finishedMs = performance.now();
+        };
+        xwordPage.drawOnGpu = function (...rest) {
+            const result = drawOnGpu.apply(this, rest);
             window.__drawnMs = performance.now();
+            document.getElementById('screen-gpu').getContext('webgl2').finish();
+            window.__finishedMs = performance.now();
+            return result;
         };
         const canvas = document.getElementById('screen');
         const times = [];
+        const finished = [];
         try {
             for (let i = 0; i < n; ++i) {
                 const frames = window.xword.frames;
@@ -397,12 +427,14 @@ async function wholePictureMs(page, count) {
                     await hop();
                 }
                 times.push(window.__drawnMs - start);
+                finished.push(window.__finishedMs - start);
             }
         } finally {
             xwordPage.drawFrame = draw;
+            xwordPage.drawOnGpu = drawOnGpu;
         }
-        times.sort((a, b) => a - b);
-        return times[Math.floor(n / 2)];
+        const middle = (values) => values.sort((a, b) => a - b)[Math.floor(n / 2)];
+        return { ms: middle(times), finishedMs: middle(finished), gpu: window.xword.gpu };
     }, count);
 }
 
@@ -426,8 +458,13 @@ async function pictureFigures(browser, url, what, options) {
         const cpu = rate === 1 ? '' : ', CPU 4x slower';
         await wholePictureMs(page, 5);
         const whole = await wholePictureMs(page, 31);
-        row(`${what}${cpu}: the picture drawn whole (median of 31; ${canvas})`,
-            whole === null ? 'not drawn by the page' : `${whole.toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
+        row(`${what}${cpu}: the picture drawn whole (median of 31; ${canvas}${whole?.gpu ? ', by the GPU' : ''})`,
+            whole === null ? 'not drawn by the page' : `${whole.ms.toFixed(2)} ms`, rate === 4 ? '< 2 ms' : '');
+        // (The GPU here is a software one, in a process of its own that the
+        // throttling leaves alone.)
+        if (whole?.gpu)
+            row(`${what}${cpu}: the picture drawn whole, until this machine's software GPU has drawn it`,
+                `${whole.finishedMs.toFixed(2)} ms`);
         await pageKeyCost(page, 200);
         const key = await pageKeyCost(page, 200);
         // (The key's target is the page's at full speed; throttled, the

@@ -328,12 +328,13 @@ export function engineTests(engine) {
             await pressKeys(tab, ['ENTER']);
             const drawn = await tab.evaluate(() => {
                 const box = document.getElementById('play').getBoundingClientRect();
-                return { url: document.getElementById('screen').toDataURL(), ratio: window.devicePixelRatio,
+                return { grab: window.__xwordProbe.grab(), ratio: window.devicePixelRatio,
                          box: [box.left, box.top, box.width, box.height] };
             });
             assert.equal(drawn.ratio, 2, 'device pixels a CSS pixel');
             assert.ok(drawn.box.some((edge) => !Number.isInteger(edge)), `no half CSS pixel in ${drawn.box}`);
-            const picture = PNG.sync.read(Buffer.from(drawn.url.split(',')[1], 'base64'));
+            const picture = { width: drawn.grab.width, height: drawn.grab.height,
+                              data: Buffer.from(drawn.grab.base64, 'base64') };
             assert.deepEqual([picture.width, picture.height], [2 * drawn.box[2], 2 * drawn.box[3]],
                 'the canvas is not the picture\'s size in device pixels');
             const shot = PNG.sync.read(await tab.screenshot());

@@ -138,16 +138,27 @@ function pageProbe() {
             meta: event.metaKey, prevented: event.defaultPrevented,
         });
     });
-    // The canvas's rows that the game area shows: the canvas stands in the
-    // area from its top, as wide, and the area cuts off what is below it.
+    // The shown canvas's rows that the game area shows: the canvas stands
+    // in the area from its top, as wide, and the area cuts off what is below
+    // it. Where the GPU's canvas is shown over the game's, its pixels as the
+    // page shows them (copied into a canvas of the probe's own).
     const canvasPixels = () => {
-        const canvas = document.getElementById('screen');
+        const gpu = document.getElementById('screen-gpu');
+        const canvas = gpu && !gpu.hidden ? gpu : document.getElementById('screen');
         if (!canvas)
             return null;
         const area = document.getElementById('play').getBoundingClientRect();
         const box = canvas.getBoundingClientRect();
-        const width = canvas.width;
+        const width = Math.min(canvas.width, Math.round((canvas.width * area.width) / box.width));
         const height = Math.min(canvas.height, Math.round((canvas.height * area.height) / box.height));
+        if (canvas === gpu) {
+            const copy = document.createElement('canvas');
+            copy.width = width;
+            copy.height = height;
+            const context = copy.getContext('2d', { willReadFrequently: true });
+            context.drawImage(gpu, 0, 0);
+            return { width, height, data: context.getImageData(0, 0, width, height).data };
+        }
         return { width, height, data: canvas.getContext('2d').getImageData(0, 0, width, height).data };
     };
     window.__xwordProbe = {

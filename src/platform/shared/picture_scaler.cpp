@@ -855,25 +855,43 @@ std::uint8_t* PictureScaler::areaRow(const OutputPicture& output, int y, int out
 
 // Output rows that show the same frame row as the row above them are copies
 // of it: at a whole multiple of the frame, all but one row of each square.
+screen::FrameRect PictureScaler::outputRectOf(const screen::FrameRect& part, int frameWidthPx, int frameHeightPx,
+                                              int outputWidthPx, int outputHeightPx)
+{
+    if (frameWidthPx <= 0 || frameHeightPx <= 0 || outputWidthPx <= 0 || outputHeightPx <= 0)
+        return {};
+    layOut(frameWidthPx, frameHeightPx, outputWidthPx, outputHeightPx);
+    const int x0 = std::clamp(part.xPx, 0, frameWidthPx);
+    const int y0 = std::clamp(part.yPx, 0, frameHeightPx);
+    const int x1 = std::clamp(part.xPx + part.widthPx, x0, frameWidthPx);
+    const int y1 = std::clamp(part.yPx + part.heightPx, y0, frameHeightPx);
+    const AreaPart drawn = areaPart(true, x0, y0, x1, y1);
+    if (drawn.x0 >= drawn.x1 || drawn.y0 >= drawn.y1)
+        return {};
+    return {area_.xPx + drawn.x0, area_.yPx + drawn.y0, drawn.x1 - drawn.x0, drawn.y1 - drawn.y0};
+}
+
+// Mixed, an output pixel shows every frame pixel it covers; else the one
+// under its centre.
+PictureScaler::AreaPart PictureScaler::areaPart(bool hasChannels, int x0, int y0, int x1, int y1) const
+{
+    if (hasChannels && !wholeMultiple_)
+        return {columnTaps_.first[static_cast<std::size_t>(x0)], rowTaps_.first[static_cast<std::size_t>(y0)],
+                columnTaps_.end[static_cast<std::size_t>(x1)], rowTaps_.end[static_cast<std::size_t>(y1)]};
+    return {firstColumn_[static_cast<std::size_t>(x0)], firstRow_[static_cast<std::size_t>(y0)],
+            firstColumn_[static_cast<std::size_t>(x1)], firstRow_[static_cast<std::size_t>(y1)]};
+}
+
 screen::FrameRect PictureScaler::drawPart(const screen::Frame& frame, const OutputColours& colours,
                                           const OutputPicture& output, int x0, int y0, int x1, int y1)
 {
+    const auto [outX0, outY0, outX1, outY1] = areaPart(colours.hasChannels, x0, y0, x1, y1);
+    if (outX0 >= outX1 || outY0 >= outY1)
+        return {};
     if (colours.hasChannels && !wholeMultiple_) {
-        const int outX0 = columnTaps_.first[static_cast<std::size_t>(x0)];
-        const int outX1 = columnTaps_.end[static_cast<std::size_t>(x1)];
-        const int outY0 = rowTaps_.first[static_cast<std::size_t>(y0)];
-        const int outY1 = rowTaps_.end[static_cast<std::size_t>(y1)];
-        if (outX0 >= outX1 || outY0 >= outY1)
-            return {};
         drawMixed(frame, colours, output, outX0, outY0, outX1, outY1);
         return {area_.xPx + outX0, area_.yPx + outY0, outX1 - outX0, outY1 - outY0};
     }
-    const int outX0 = firstColumn_[static_cast<std::size_t>(x0)];
-    const int outX1 = firstColumn_[static_cast<std::size_t>(x1)];
-    const int outY0 = firstRow_[static_cast<std::size_t>(y0)];
-    const int outY1 = firstRow_[static_cast<std::size_t>(y1)];
-    if (outX0 >= outX1 || outY0 >= outY1)
-        return {};
     const int count = outX1 - outX0;
     const int bytesPerPixel = output.bytesPerPixel;
     const std::size_t rowBytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(bytesPerPixel);

@@ -144,7 +144,21 @@ public:
     std::span<const screen::FrameRect> drawChanged(const screen::Frame& frame, const OutputColours& colours,
                                                    const OutputPicture& output);
 
+    // The output rectangle that drawChanged draws for the frame pixels of
+    // `part`, in a frame and an output of these sizes (a format with
+    // channels): where those pixels show, with the edges they share with
+    // the pixels around them; empty where they vanish.
+    screen::FrameRect outputRectOf(const screen::FrameRect& part, int frameWidthPx, int frameHeightPx,
+                                   int outputWidthPx, int outputHeightPx);
+
 private:
+    // Output columns x0..x1-1 and rows y0..y1-1 of the area.
+    struct AreaPart {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+    };
     // Makes the tables for a frame and an output of these sizes.
     void layOut(int frameWidthPx, int frameHeightPx, int outputWidthPx, int outputHeightPx);
     // Output row y of the area, from its output column outX0 on.
@@ -155,6 +169,9 @@ private:
     screen::FrameRect drawPart(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output,
                                int x0, int y0, int x1, int y1);
 
+    // The part of the area that shows frame pixels x0..x1-1 and y0..y1-1,
+    // mixed when the format has channels (between whole multiples).
+    AreaPart areaPart(bool hasChannels, int x0, int y0, int x1, int y1) const;
     // The part of the area that shows frame pixels x0..x1-1 and y0..y1-1
     // mixed, each output pixel from all the frame pixels it covers.
     void drawMixed(const screen::Frame& frame, const OutputColours& colours, const OutputPicture& output, int outX0,

@@ -27,6 +27,35 @@ EM_JS(void, xwordDrawFrame,
                         HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * rectCount), shownHeightPx);
 });
 
+// The page's GPU, told the 16 colours as RGBA pixels: true when it can draw
+// the picture (web_gpu.js).
+EM_JS(int, xwordGpuStart, (const std::uint32_t* palette), {
+    return xwordPage.startGpu(HEAPU32.subarray(palette >> 2, (palette >> 2) + 16)) ? 1 : 0;
+});
+
+// Draws the picture of a frame of colour indices on the GPU, into its
+// canvas of canvasWidthPx x canvasHeightPx with the picture's area (x, y,
+// width, height) in it: the frame's rectangles `uploads` (x, y, width,
+// height each) taken anew, then the picture's rectangles `draws`; the whole
+// frame and picture when there are none. False once the GPU is lost.
+EM_JS(int, xwordGpuDraw,
+      (const std::uint8_t* indices, int frameWidthPx, int frameHeightPx, int canvasWidthPx, int canvasHeightPx,
+       const int* area, const int* uploads, int uploadCount, const int* draws, int drawCount), {
+    return xwordPage.drawOnGpu(HEAPU8.subarray(indices, indices + frameWidthPx * frameHeightPx), frameWidthPx,
+                               frameHeightPx, canvasWidthPx, canvasHeightPx, HEAP32.subarray(area >> 2, (area >> 2) + 4),
+                               HEAP32.subarray(uploads >> 2, (uploads >> 2) + 4 * uploadCount),
+                               HEAP32.subarray(draws >> 2, (draws >> 2) + 4 * drawCount)) ? 1 : 0;
+});
+
+// The GPU's picture read back into RGBA pixels, its bottom row first; false
+// where it cannot be.
+EM_JS(int, xwordGpuRead, (std::uint32_t* rgba, int widthPx, int heightPx), {
+    return xwordPage.readGpu(HEAPU8.subarray(rgba, rgba + widthPx * heightPx * 4)) ? 1 : 0;
+});
+
+// Shows the GPU's picture over the canvas's.
+EM_JS(void, xwordGpuShow, (), { xwordPage.showGpu(); });
+
 // The picture's size in device pixels, as the page's layout gives it.
 EM_JS(void, xwordPictureSize, (int* size), {
     const picture = xwordPage.pictureSize();
@@ -178,6 +207,13 @@ void WebHost::drawFrame(const screen::Frame& frame, bool whole)
         canvas_ = shape;
         rgba_.resize(static_cast<std::size_t>(shape.widthPx) * static_cast<std::size_t>(shape.heightPx));
     }
+    if (!shape.holdsFrame && drawOnGpu(frame, whole))
+        return;
+    // The canvas's own picture is shown again, all of it new.
+    if (gpuShown_) {
+        gpuShown_ = false;
+        whole = true;
+    }
     rects_.clear();
     if (shape.holdsFrame)
         copyFrame(frame, whole);
@@ -187,6 +223,83 @@ void WebHost::drawFrame(const screen::Frame& frame, bool whole)
         return;
     xwordDrawFrame(rgba_.data(), shape.widthPx, shape.heightPx, shape.shownHeightPx, rects_.data(),
                    static_cast<int>(rects_.size() / 4));
+    if (drawer_ == Drawer::Unknown && whole && !shape.holdsFrame && drawsOnGpu(frame, shape))
+        drawer_ = gpuDrawsAlike() ? Drawer::Gpu : Drawer::Scaler;
+}
+
+// Between whole multiples the picture is the scaler's enlarged frame; the
+// GPU draws it only scaled up along both axes, where each picture pixel
+// mixes at most two frame columns and two frame rows.
+bool WebHost::drawsOnGpu(const screen::Frame& frame, const CanvasShape& shape)
+{
+    const screen::PictureArea area = screen::pictureArea(shape.widthPx, shape.heightPx);
+    const bool wholeMultiple = area.widthPx % screen::kScreenWidthPx == 0 && area.heightPx % screen::kScreenHeightPx == 0;
+    return !wholeMultiple && area.widthPx > frame.widthPx && area.heightPx > frame.heightPx;
+}
+
+bool WebHost::drawOnGpu(const screen::Frame& frame, bool whole)
+{
+    if (drawer_ != Drawer::Gpu || !drawsOnGpu(frame, canvas_))
+        return false;
+    // The GPU's picture is shown from its first drawing, which is whole.
+    whole = whole || !gpuShown_;
+    gpuUploads_.clear();
+    gpuDraws_.clear();
+    if (!whole) {
+        for (const screen::FrameRect& changed : frame.changed) {
+            const screen::FrameRect drawn =
+                scaler_.outputRectOf(changed, frame.widthPx, frame.heightPx, canvas_.widthPx, canvas_.heightPx);
+            if (drawn.widthPx <= 0 || drawn.heightPx <= 0)
+                continue;
+            gpuUploads_.insert(gpuUploads_.end(), {changed.xPx, changed.yPx, changed.widthPx, changed.heightPx});
+            gpuDraws_.insert(gpuDraws_.end(), {drawn.xPx, drawn.yPx, drawn.widthPx, drawn.heightPx});
+        }
+        if (gpuDraws_.empty())
+            return true;
+    }
+    const screen::Frame& kept = frame_.whole();
+    const screen::PictureArea area = screen::pictureArea(canvas_.widthPx, canvas_.heightPx);
+    const std::array<int, 4> areaBox{area.xPx, area.yPx, area.widthPx, area.heightPx};
+    if (xwordGpuDraw(kept.pixels.data(), kept.widthPx, kept.heightPx, canvas_.widthPx, canvas_.heightPx,
+                     areaBox.data(), gpuUploads_.data(), static_cast<int>(gpuUploads_.size() / 4), gpuDraws_.data(),
+                     static_cast<int>(gpuDraws_.size() / 4)) == 0) {
+        // The GPU was lost: the scaler draws from now on.
+        drawer_ = Drawer::Scaler;
+        return false;
+    }
+    if (!gpuShown_) {
+        xwordGpuShow();
+        gpuShown_ = true;
+    }
+    return true;
+}
+
+// The scaler's picture is in the canvas: the GPU draws the same frame
+// whole, unseen, and its picture must be the canvas's to the last bit.
+bool WebHost::gpuDrawsAlike()
+{
+    if (xwordGpuStart(rgbaPalette().data()) == 0)
+        return false;
+    const screen::Frame& kept = frame_.whole();
+    const screen::PictureArea area = screen::pictureArea(canvas_.widthPx, canvas_.heightPx);
+    const std::array<int, 4> areaBox{area.xPx, area.yPx, area.widthPx, area.heightPx};
+    if (xwordGpuDraw(kept.pixels.data(), kept.widthPx, kept.heightPx, canvas_.widthPx, canvas_.heightPx,
+                     areaBox.data(), nullptr, 0, nullptr, 0) == 0)
+        return false;
+    const auto width = static_cast<std::size_t>(canvas_.widthPx);
+    const auto height = static_cast<std::size_t>(canvas_.heightPx);
+    gpuPicture_.resize(width * height);
+    const bool alike = xwordGpuRead(gpuPicture_.data(), canvas_.widthPx, canvas_.heightPx) != 0 && [&] {
+        for (std::size_t y = 0; y < height; ++y) {
+            if (!std::equal(rgba_.begin() + static_cast<std::ptrdiff_t>(y * width),
+                            rgba_.begin() + static_cast<std::ptrdiff_t>((y + 1) * width),
+                            gpuPicture_.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * width)))
+                return false;
+        }
+        return true;
+    }();
+    gpuPicture_ = {};
+    return alike;
 }
 
 void WebHost::copyFrame(const screen::Frame& frame, bool whole)

@@ -13,7 +13,10 @@
 // 640x480 the canvas holds the frame itself, which the page enlarges pixel
 // for pixel (image-rendering: pixelated); at any other size it holds the
 // picture in device pixels, drawn by the picture scaler
-// (platform/shared/picture_scaler.hpp) as the window's is. Each frame only the
+// (platform/shared/picture_scaler.hpp) as the window's is, or by the page's
+// GPU (web_gpu.js) from the frame's colour indices with the same
+// arithmetic, once its first picture came out the same as the scaler's.
+// Each frame only the
 // rectangles it changed are scaled and put; all of it when the picture's
 // size changed, which also wakes a wait to draw it again. For the page's tests the host publishes, in window.xword,
 // how many keys the game has taken and whether it is waiting for input.
@@ -68,6 +71,16 @@ private:
     void copyFrame(const screen::Frame& frame, bool whole);
     // The same scaled into the picture.
     void scaleFrame(const screen::Frame& frame, bool whole);
+    // Between whole multiples, the picture drawn by the page's GPU from the
+    // frame's colour indices, once its first picture proved the same as the
+    // scaler's; false where the scaler draws it.
+    bool drawOnGpu(const screen::Frame& frame, bool whole);
+    // Whether the GPU would draw this frame's picture in a canvas of this
+    // shape.
+    static bool drawsOnGpu(const screen::Frame& frame, const CanvasShape& shape);
+    // Whether the page's GPU draws pictures as the scaler does: it draws the
+    // picture the scaler just drew, which is read back and compared.
+    bool gpuDrawsAlike();
     // Tells the page's text what the frame shows.
     void tellShown(const screen::ShownGame& shown);
 
@@ -80,6 +93,18 @@ private:
     CanvasShape canvas_;
     // The rectangles of a frame to draw, four values each.
     std::vector<int> rects_;
+    // Who draws the picture between whole multiples: not known until the
+    // first such picture, then the page's GPU or, where it has none or it
+    // draws otherwise or it was lost, the scaler for good.
+    enum class Drawer : std::uint8_t { Unknown, Gpu, Scaler };
+    Drawer drawer_ = Drawer::Unknown;
+    // The page shows the GPU's picture: the canvas's own is out of date.
+    bool gpuShown_ = false;
+    // The frame's rectangles the GPU takes and the picture's it draws, four
+    // values each; the GPU's first picture, read back.
+    std::vector<int> gpuUploads_;
+    std::vector<int> gpuDraws_;
+    std::vector<std::uint32_t> gpuPicture_;
     // True on the last screen, kept until a key: the page's tests see the
     // program ended while the host waits there.
     bool ended_ = false;

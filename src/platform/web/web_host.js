@@ -5,7 +5,7 @@
 // the presses of the page's own key pad (as the keys they name), the presses
 // of the primary button or of a finger (where they fell on the picture, in
 // its device pixels, with the picture's size; the game maps them onto its
-// screen), the canvas it draws into and the picture's size in device pixels
+// screen), the canvas it draws into (or the GPU's canvas, web_gpu.js) and the picture's size in device pixels
 // (set by web/layout.js, which says when it changes), the clue text and the spoken account of what the game shows,
 // the waits that give the browser its turn, and the page's start: one tab
 // at a time (web_tabs.js), the game's folder read from the browser's store
@@ -19,7 +19,7 @@
 // For the page's tests, window.xword tells how many keys the game has
 // taken, whether it waits for input, whether the program has ended, how
 // many frames it drew and when it drew the first (ms from the navigation's
-// start), the last host keys it took (a few, not all: the page keeps no
+// start), whether the GPU draws the picture on show, the last host keys it took (a few, not all: the page keeps no
 // record that grows with play), what the game last said it shows, and the
 // states of the store (web_store.js) and of the tab (web_tabs.js).
 
@@ -28,7 +28,7 @@ var xwordPage = (function () {
 
   var status = {
     ready: false, keysTaken: 0, waiting: false, ended: false, frames: 0, firstFrameMs: null, hostInputs: [], shown: null,
-    words: null, store: 'opening', tab: '',
+    words: null, store: 'opening', tab: '', gpu: false,
   };
   window.xword = status;
 
@@ -260,6 +260,24 @@ var xwordPage = (function () {
   var canvas = null;
   var context = null;
 
+  // Whether the browser makes low-latency 2D canvases, asked of one that is
+  // never shown: a browser that makes them says so in the settings it
+  // reports of a canvas, which it reports in full (WebKit reports back the
+  // low latency asked for, and none of the settings it makes of its own,
+  // such as alpha, and makes no canvas low-latency).
+  function lowLatencyCanvases() {
+    var probe = document.createElement('canvas').getContext('2d', { desynchronized: true });
+    if (probe === null || typeof probe.getContextAttributes !== 'function')
+      return false;
+    var settings = probe.getContextAttributes();
+    return settings.desynchronized === true && typeof settings.alpha === 'boolean';
+  }
+
+  function drawn() {
+    if (status.frames++ === 0)
+      status.firstFrameMs = performance.now();
+  }
+
   return {
     takeEvent: function () {
       return queue.shift();
@@ -292,10 +310,19 @@ var xwordPage = (function () {
         // the cost for the blinking title. Not at other ratios: there the
         // picture stands on half CSS pixels, and WebKit paints a canvas
         // kept in memory on whole CSS pixels, a device pixel off. (The
-        // choice is made once, for the ratio of the first frame.)
+        // choice is made once, for the ratio of the first frame.) Never
+        // where the canvas is low-latency: a browser that composes the page
+        // on the GPU shows no low-latency canvas kept in memory, and one
+        // whose canvases are low-latency gains nothing by it.
+        var lowLatency = lowLatencyCanvases();
         context = canvas.getContext('2d', {
-          desynchronized: true, alpha: false, willReadFrequently: window.devicePixelRatio === 1,
+          desynchronized: lowLatency, alpha: false,
+          willReadFrequently: !lowLatency && window.devicePixelRatio === 1,
         });
+      }
+      if (status.gpu) {
+        xwordGpu.show(false);
+        status.gpu = false;
       }
       var whole = rects.length === 0;
       if (canvas.width !== widthPx || canvas.height !== heightPx) {
@@ -314,8 +341,37 @@ var xwordPage = (function () {
         for (var i = 0; i < rects.length; i += 4)
           context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
       }
-      if (status.frames++ === 0)
-        status.firstFrameMs = performance.now();
+      drawn();
+    },
+
+    // The GPU's canvas (web_gpu.js), for the 16 colours as RGBA pixels:
+    // false where the page cannot draw with it.
+    startGpu: function (palette) {
+      return xwordGpu.start(document.getElementById('screen'), palette);
+    },
+
+    // Draws the picture on the GPU (web_gpu.js); false once it is lost.
+    drawOnGpu: function (indices, frameWidth, frameHeight, canvasWidth, canvasHeight, area, uploads, draws) {
+      if (stopped)
+        return true;
+      if (!xwordGpu.draw(indices, frameWidth, frameHeight, canvasWidth, canvasHeight, area, uploads, draws))
+        return false;
+      if (status.gpu)
+        drawn();
+      return true;
+    },
+
+    readGpu: function (rgba) {
+      return xwordGpu.read(rgba);
+    },
+
+    // The GPU's picture is shown over the canvas's, and counts as a frame.
+    showGpu: function () {
+      if (stopped)
+        return;
+      xwordGpu.show(true);
+      status.gpu = true;
+      drawn();
     },
 
     // Resolves when the time is up (none for -1), when the picture's size
