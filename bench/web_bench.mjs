@@ -15,14 +15,18 @@
 //   - in Firefox and WebKit (WebKitGTK's MiniBrowser on a private virtual X
 //     server): the first frame after navigation, and the CPU of the page's
 //     content process and of the whole browser while idle on the title and
-//     on the board, and on an empty page and one of a blinking character
+//     on the board (at a whole multiple, and between whole multiples), and on an empty page and one of a blinking character
 //     for the browser's own (their processes' times in /proc over a few
 //     seconds)
 //   - the picture drawn whole (scaled by the game between whole multiples,
 //     the frame itself at a whole multiple) and a key, on the board, at a
 //     scale between whole multiples (a phone, 390x844 at 3x: 1170x877
 //     device pixels; a laptop, 1366x768 at 1x: 1024x768) and at 3x (1280x720 at 2 device pixels a CSS pixel:
-//     1920x1440), at 1x and with the CPU throttled 4x
+//     1920x1440), at 1x and with the CPU throttled 4x: the page's drawing,
+//     and the main thread's time in all with the browser's painting and
+//     composing; and between whole multiples again as on a device with a
+//     GPU (Chromium composing with this machine's software GPU, whose name
+//     is hidden from the page so that the GPU draws the picture)
 //   - with the CPU throttled 4x, the page's putting into the canvas of a
 //     frame that changes the whole picture (the board after the title, the
 //     closing screen, the credits, the title again), with the picture at a
@@ -44,7 +48,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { findFirefox, openEngine, startPrivateXvfb } from '../tests/web/engines.mjs';
-import { chromiumArgs as args, findChromium } from '../tests/web/harness.mjs';
+import { chromiumArgs as args, findChromium, gpuChromiumArgs as gpuArgs, unnamedGpu } from '../tests/web/harness.mjs';
 import { servePage } from '../tools/page-server.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -196,8 +200,10 @@ function timeWholeFrames() {
 // Milliseconds of the page's drawing of whole frames, CPU 4x slower, on a
 // page of these options: the median and the largest over `rounds` rounds
 // of the title, the board, the closing screen, the credits.
-async function wholeFrameCost(browser, url, options, rounds) {
+async function wholeFrameCost(browser, url, options, rounds, initScripts) {
     const context = await browser.newContext(options);
+    for (const script of initScripts)
+        await context.addInitScript(script);
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.xword && window.xword.ready && window.xword.frames > 0);
@@ -228,17 +234,21 @@ async function wholeFrameCost(browser, url, options, rounds) {
 
 async function wholeFrameFigures(url) {
     const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+    const gpuBrowser = await chromium.launch({ executablePath: findChromium(), headless: true, args: gpuArgs });
     try {
-        for (const [name, options] of [
-            ['a fractional scale', { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 }],
-            ['3x', { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 }],
+        for (const [name, options, on] of [
+            ['a fractional scale', { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 }, browser],
+            ['a fractional scale, with a GPU', { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
+                gpuBrowser],
+            ['3x', { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 }, browser],
         ]) {
-            const cost = await wholeFrameCost(browser, url, options, 5);
+            const cost = await wholeFrameCost(on, url, options, 5, on === gpuBrowser ? [unnamedGpu] : []);
             row(`CPU 4x slower: a whole frame put into the canvas at ${name} (${cost.picture}${cost.gpu ? ', by the GPU' : ''}; median, max of ${cost.count})`,
                 `${cost.median.toFixed(2)} ms, ${cost.most.toFixed(2)} ms`, '< 2 ms');
         }
     } finally {
         await browser.close();
+        await gpuBrowser.close();
     }
 }
 
@@ -294,6 +304,11 @@ async function taskClock(page) {
 // the page has settled for two seconds (the start-up's or the last key's
 // work done).
 async function busyShare(page, seconds) {
+    // (The garbage of the figures before collected first: a collection
+    // they leave for later is no work of the page's while it waits.)
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('HeapProfiler.collectGarbage');
+    await cdp.detach();
     await sleep(2000);
     const clock = await taskClock(page);
     const before = await clock.read();
@@ -438,10 +453,33 @@ async function wholePictureMs(page, count) {
     }, count);
 }
 
+// The main thread's time per whole picture, all of it (the page's drawing,
+// and the browser's painting and composing of the page after it), over
+// `count` pictures 80 ms apart, less as many calls into the page that do
+// nothing (the way the pictures are asked for).
+async function wholePictureTaskMs(page, count) {
+    const clock = await taskClock(page);
+    const spent = async (body) => {
+        const before = await clock.read();
+        for (let i = 0; i < count; ++i) {
+            await page.evaluate(body);
+            await sleep(80);
+        }
+        return (await clock.read()) - before;
+    };
+    await sleep(500);
+    const idle = await spent(() => 0);
+    const drawn = await spent(() => document.getElementById('screen').dispatchEvent(new Event('picturesize')));
+    await clock.close();
+    return ((drawn - idle) * 1000) / count;
+}
+
 // The picture drawn whole and a key on the board, in a context of these
 // options, at 1x and with the CPU throttled 4x.
-async function pictureFigures(browser, url, what, options) {
+async function pictureFigures(browser, url, what, options, initScripts = []) {
     const context = await browser.newContext(options);
+    for (const script of initScripts)
+        await context.addInitScript(script);
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.xword && window.xword.ready, null,
@@ -465,6 +503,8 @@ async function pictureFigures(browser, url, what, options) {
         if (whole?.gpu)
             row(`${what}${cpu}: the picture drawn whole, until this machine's software GPU has drawn it`,
                 `${whole.finishedMs.toFixed(2)} ms`);
+        row(`${what}${cpu}: the picture drawn whole, the main thread's time in all (the page's painting and composing too; 31)`,
+            `${(await wholePictureTaskMs(page, 31)).toFixed(2)} ms`);
         await pageKeyCost(page, 200);
         const key = await pageKeyCost(page, 200);
         // (The key's target is the page's at full speed; throttled, the
@@ -592,17 +632,27 @@ async function engineFigures(engine, url, display) {
             await other.close();
         }
     }
-    const browser = await openEngine(engine, url, { display });
-    try {
-        const tab = browser.first;
-        row(`${name}: CPU of one core idle on the title (5 s)`, shares(await processShares(browser.rootPid, 5)),
-            'near Chromium\'s');
-        await tab.keyboard.press('Enter');
-        await tab.waitForFunction(() => window.xword.keysTaken === 1 && window.xword.waiting, null, {});
-        row(`${name}: CPU of one core idle on the board (5 s)`, shares(await processShares(browser.rootPid, 5)),
-            '0 %');
-    } finally {
-        await browser.close();
+    // At twice the screen (the browser enlarges the canvas), and between
+    // whole multiples (the GPU or the scaler draws the picture).
+    for (const [where, size] of [['', undefined], [' between whole multiples', { width: 1000, height: 900 }]]) {
+        const browser = await openEngine(engine, url, { display, size });
+        try {
+            const tab = browser.first;
+            const title = await processShares(browser.rootPid, 5);
+            const drawer = await tab.evaluate(() => {
+                const screen = document.getElementById('screen');
+                return `picture ${screen.dataset.deviceWidth}x${screen.dataset.deviceHeight}` +
+                    (window.xword.gpu ? ', by the GPU' : '');
+            });
+            row(`${name}${where}: CPU of one core idle on the title (5 s; ${drawer})`, shares(title),
+                'near Chromium\'s');
+            await tab.keyboard.press('Enter');
+            await tab.waitForFunction(() => window.xword.keysTaken === 1 && window.xword.waiting, null, {});
+            row(`${name}${where}: CPU of one core idle on the board (5 s)`,
+                shares(await processShares(browser.rootPid, 5)), '0 %');
+        } finally {
+            await browser.close();
+        }
     }
 }
 
@@ -679,6 +729,19 @@ async function chromiumFigures(server) {
             { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 });
     } finally {
         await pictureBrowser.close();
+    }
+    // As on a device with a GPU: Chromium composes the page with its GPU,
+    // this machine's software one (SwiftShader), whose name is hidden from
+    // the page, which would otherwise leave the picture to the scaler.
+    const gpuBrowser = await chromium.launch({ executablePath: findChromium(), headless: true, args: gpuArgs });
+    try {
+        await pictureFigures(gpuBrowser, server.url, 'with a GPU: phone 390x844 at 3x, between whole multiples',
+            { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+            [unnamedGpu]);
+        await pictureFigures(gpuBrowser, server.url, 'with a GPU: laptop 1366x768 at 1x, between whole multiples',
+            { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 }, [unnamedGpu]);
+    } finally {
+        await gpuBrowser.close();
     }
     await wholeFrameFigures(server.url);
 }

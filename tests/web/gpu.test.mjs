@@ -15,16 +15,14 @@ import { test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 import {
-    chromiumArgs, expectScreen, findChromium, pageProbeSource, pageUrl, pixelsUnlikeNearest, playAndCompare, pressKeys,
-    readPng, runnerScreens, scaledScreen, untilReady, untilScreen,
+    expectScreen, findChromium, gpuChromiumArgs, pageProbeSource, pageUrl, pixelsUnlikeNearest, playAndCompare,
+    pressKeys, readPng, runnerScreens, scaledScreen, unnamedGpu, untilReady, untilScreen,
 } from './harness.mjs';
 
 // A browser composing with the GPU, with the page probe and the scripts
 // given (each run before the page's own), on the page.
 async function openWithGpu(contextOptions, scripts) {
-    const args = chromiumArgs.filter((arg) => arg !== '--disable-gpu')
-        .concat(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
-    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: gpuChromiumArgs });
     try {
         const context = await browser.newContext(contextOptions);
         await context.addInitScript({ content: pageProbeSource });
@@ -42,13 +40,6 @@ async function openWithGpu(contextOptions, scripts) {
     }
 }
 
-// The GPU does not say its name, as a device's may not.
-const unnamedGpu = () => {
-    const getExtension = WebGL2RenderingContext.prototype.getExtension;
-    WebGL2RenderingContext.prototype.getExtension = function (name, ...rest) {
-        return name === 'WEBGL_debug_renderer_info' ? null : getExtension.call(this, name, ...rest);
-    };
-};
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const laptop = { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 };

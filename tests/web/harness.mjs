@@ -47,6 +47,21 @@ export const chromiumArgs = [
     '--disable-component-update', '--disable-sync',
 ];
 
+// Chromium composing the page with its GPU: this machine's is SwiftShader,
+// a software one.
+export const gpuChromiumArgs = chromiumArgs.filter((arg) => arg !== '--disable-gpu')
+    .concat(['--use-angle=swiftshader', '--enable-unsafe-swiftshader']);
+
+// Runs in a page before its own scripts: the GPU does not say its name, as
+// a device's may not, so that this machine's software GPU stands for a
+// device's (a GPU that names itself a software one is left alone).
+export function unnamedGpu() {
+    const getExtension = WebGL2RenderingContext.prototype.getExtension;
+    WebGL2RenderingContext.prototype.getExtension = function (name, ...rest) {
+        return name === 'WEBGL_debug_renderer_info' ? null : getExtension.call(this, name, ...rest);
+    };
+}
+
 // The runner's screen ({ width, height, rgb }) as the page's canvas holds it
 // for a picture of width x height device pixels, written from the
 // definition, apart from the game's scaler (and run in the page by the
