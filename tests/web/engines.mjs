@@ -137,17 +137,23 @@ function firefoxTab(page, errors) {
 
 // A fresh Firefox with a profile of its own (kept across reloads), its
 // viewport `size` at `scale` device pixels a CSS pixel.
-async function openFirefox({ scale, size }) {
+// On an X display (`display`) it runs with windows, where it draws with
+// OpenGL (and has WebGL2), else headless; `initScripts` (sources) run in
+// every page before its own scripts, after the page probe.
+async function openFirefox({ scale, size }, display, initScripts) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'xword11-firefox-'));
     const browser = await puppeteer.launch({
-        browser: 'firefox', executablePath: findFirefox(), headless: true, userDataDir: profile,
+        browser: 'firefox', executablePath: findFirefox(), headless: !display, userDataDir: profile,
         defaultViewport: { ...size, deviceScaleFactor: scale }, protocolTimeout: 4 * stepTimeoutMs,
+        env: display ? { ...process.env, DISPLAY: display } : process.env,
     });
     const prepared = async (page) => {
         const errors = [];
         page.on('pageerror', (error) => errors.push(String(error)));
         await page.setViewport({ ...size, deviceScaleFactor: scale });
         await page.evaluateOnNewDocument(pageProbeSource);
+        for (const script of initScripts)
+            await page.evaluateOnNewDocument(script);
         return firefoxTab(page, errors);
     };
     const first = await prepared((await browser.pages())[0] || (await browser.newPage()));
@@ -318,10 +324,14 @@ async function openWebKit(display, { scale, size }) {
 // A browser of the engine ('firefox' or 'webkit', the latter on the X
 // display given) with a fresh profile, its viewport `size` at `scale` device
 // pixels a CSS pixel, its first tab on `url` with its game started (unless
-// `ready` is false); its processes descend from rootPid.
-export async function openEngine(engine, url, { display, ready = true, scale = 1, size = viewport } = {}) {
+// `ready` is false); its processes descend from rootPid. Firefox runs on the
+// X display `firefoxDisplay` when one is given, with `initScripts` before
+// the page's own scripts.
+export async function openEngine(engine, url,
+    { display, ready = true, scale = 1, size = viewport, firefoxDisplay = null, initScripts = [] } = {}) {
     const view = { scale, size };
-    const browser = engine === 'firefox' ? await openFirefox(view) : await openWebKit(display, view);
+    const browser = engine === 'firefox' ? await openFirefox(view, firefoxDisplay, initScripts)
+        : await openWebKit(display, view);
     try {
         await browser.first.goto(url);
         if (ready)

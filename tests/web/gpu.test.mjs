@@ -13,10 +13,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { PNG } from 'pngjs';
 import {
-    expectScreen, findChromium, gpuChromiumArgs, pageProbeSource, pageUrl, pixelsUnlikeNearest, playAndCompare,
-    pressKeys, readPng, runnerScreens, scaledScreen, unnamedGpu, untilReady, untilScreen,
+    areaPixelsUnlike, expectScreen, findChromium, gpuChromiumArgs, pageProbeSource, pageUrl, playAndCompare, pressKeys,
+    readPng, runnerScreens, unnamedGpu, untilReady, untilScreen,
 } from './harness.mjs';
 
 // A browser composing with the GPU, with the page probe and the scripts
@@ -40,39 +39,12 @@ async function openWithGpu(contextOptions, scripts) {
     }
 }
 
-
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const laptop = { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 };
 
 const gpuDraws = (page) => page.evaluate(() => window.xword.gpu);
 // The runner's screen after the last of `count` keys, the program's last.
 const lastScreen = (run, count) => readPng(run.screens[count] ?? run.final);
-
-// The pixels of the game area on the screen that are not those of `screen`
-// as the page holds it at the picture's size.
-async function areaUnlike(page, screen) {
-    const area = await page.evaluate(() => {
-        const box = document.getElementById('play').getBoundingClientRect();
-        const ratio = window.devicePixelRatio;
-        return { left: Math.round(box.left * ratio), top: Math.round(box.top * ratio),
-                 width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) };
-    });
-    const shot = PNG.sync.read(await page.screenshot());
-    // (At a whole multiple the canvas holds the screen itself, enlarged by
-    // the browser.)
-    if (area.width % 640 === 0 && area.height % 480 === 0)
-        return { differing: pixelsUnlikeNearest(shot, area.left, area.top, area.width, area.height, screen), area };
-    const want = scaledScreen(screen, area.width, area.height);
-    let differing = 0;
-    for (let y = 0; y < area.height; ++y) {
-        for (let x = 0; x < area.width; ++x) {
-            const at = 4 * ((area.top + y) * shot.width + area.left + x), from = 3 * (y * want.width + x);
-            if ([0, 1, 2].some((c) => shot.data[at + c] !== want.rgb[from + c]))
-                ++differing;
-        }
-    }
-    return { differing, area };
-}
 
 test('between whole multiples the GPU draws every screen of a whole run, on the screen as in the canvas', async () => {
     const keys = 'ENTER o RIGHT D DOWN KP6 KP2 t SPACE SLASH q ESC Y ENTER';
@@ -85,12 +57,12 @@ test('between whole multiples the GPU draws every screen of a whole run, on the 
         await pressKeys(page, ['ENTER']);
         await expectScreen(page, 'gpu-board', run.screens[1]);
         assert.equal(await gpuDraws(page), true, 'the GPU draws the board');
-        const board = await areaUnlike(page, readPng(run.screens[1]));
+        const board = await areaPixelsUnlike(page, readPng(run.screens[1]));
         assert.equal(board.differing, 0, `pixels of the board on the screen, of ${board.area.width}x${board.area.height}`);
         await playAndCompare(page, names.slice(1), run, { first: 1, label: 'gpu' });
         // The credits, in the text mode.
         assert.equal(await gpuDraws(page), true, 'the GPU draws the credits');
-        const credits = await areaUnlike(page, lastScreen(run, names.length));
+        const credits = await areaPixelsUnlike(page, lastScreen(run, names.length));
         assert.equal(credits.differing, 0, 'pixels of the credits on the screen');
         assert.deepEqual(session.errors, [], 'errors on the page');
     } finally {
@@ -127,7 +99,7 @@ for (const [what, scripts] of withoutGpu) {
             await untilScreen(page, 'scaler-title', run.screens[0]);
             await playAndCompare(page, keys.split(' '), run, { label: 'scaler' });
             assert.equal(await gpuDraws(page), false, 'the GPU draws');
-            const shown = await areaUnlike(page, lastScreen(run, keys.split(' ').length));
+            const shown = await areaPixelsUnlike(page, lastScreen(run, keys.split(' ').length));
             assert.equal(shown.differing, 0, 'pixels of the last screen on the screen');
             assert.deepEqual(session.errors, [], 'errors on the page');
         } finally {
@@ -150,7 +122,7 @@ test('a GPU lost during play gives way to the scaler, and a whole multiple and b
         await page.setViewportSize({ width: 1280, height: 1100 });
         await untilScreen(page, 'lost-whole-multiple', run.screens[2]);
         assert.equal(await gpuDraws(page), false, 'the GPU draws at a whole multiple');
-        const whole = await areaUnlike(page, readPng(run.screens[2]));
+        const whole = await areaPixelsUnlike(page, readPng(run.screens[2]));
         assert.equal(whole.differing, 0, 'pixels of the board at a whole multiple on the screen');
         await playAndCompare(page, ['RIGHT'], run, { first: 2, label: 'lost' });
         await page.setViewportSize(laptop.viewport);
@@ -160,7 +132,7 @@ test('a GPU lost during play gives way to the scaler, and a whole multiple and b
             .getExtension('WEBGL_lose_context').loseContext());
         await playAndCompare(page, ['D', 'DOWN', 't', 'ESC', 'N', 'ENTER'], run, { first: 3, label: 'lost' });
         assert.equal(await gpuDraws(page), false, 'the lost GPU draws');
-        const shown = await areaUnlike(page, lastScreen(run, keys.split(' ').length));
+        const shown = await areaPixelsUnlike(page, lastScreen(run, keys.split(' ').length));
         assert.equal(shown.differing, 0, 'pixels of the last screen on the screen');
         assert.deepEqual(session.errors, [], 'errors on the page');
     } finally {

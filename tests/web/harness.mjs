@@ -140,6 +140,33 @@ export function pixelsUnlikeNearest(shot, left, top, width, height, screen) {
     return differing;
 }
 
+// The pixels of the game area on the page's screen (a Chromium page or an
+// engine's tab) that are not those of the runner's `screen` as the page
+// shows it there: scaled as the canvas holds it (scaledScreen), and at a
+// whole multiple, where the canvas holds the screen itself, enlarged by the
+// browser nearest-neighbour; with the area, in device pixels.
+export async function areaPixelsUnlike(page, screen) {
+    const area = await page.evaluate(() => {
+        const box = document.getElementById('play').getBoundingClientRect();
+        const ratio = window.devicePixelRatio;
+        return { left: Math.round(box.left * ratio), top: Math.round(box.top * ratio),
+                 width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) };
+    });
+    const shot = PNG.sync.read(await page.screenshot());
+    if (area.width % 640 === 0 && area.height % 480 === 0)
+        return { differing: pixelsUnlikeNearest(shot, area.left, area.top, area.width, area.height, screen), area };
+    const want = scaledScreen(screen, area.width, area.height);
+    let differing = 0;
+    for (let y = 0; y < area.height; ++y) {
+        for (let x = 0; x < area.width; ++x) {
+            const at = 4 * ((area.top + y) * shot.width + area.left + x), from = 3 * (y * want.width + x);
+            if ([0, 1, 2].some((c) => shot.data[at + c] !== want.rgb[from + c]))
+                ++differing;
+        }
+    }
+    return { differing, area };
+}
+
 // Runs in the page before its own scripts, at every load: reads the canvas
 // and compares it with screens handed over from the test, scaled as the
 // canvas holds them at its size (scaledScreen), and notes each keydown as it
