@@ -89,6 +89,44 @@ var xwordGpu = (function () {
   var textureHeight = 0;
   var lost = false;
   var shownWidth = 0, shownHeight = 0;
+  // The sizes and the area drawn last, and whether drawing is scissored.
+  var drawnShape = '';
+  var scissoring = false;
+
+  // A new frame size, canvas size or area: the canvas, the texture and the
+  // shader's sizes made anew.
+  function lay(frameWidth, frameHeight, canvasWidth, canvasHeight, area, indices) {
+    var width = padded(canvasWidth), height = padded(canvasHeight);
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = (100 * width) / canvasWidth + '%';
+      canvas.style.height = (100 * height) / canvasHeight + '%';
+    }
+    shownWidth = canvasWidth;
+    shownHeight = canvasHeight;
+    if (textureWidth !== frameWidth || textureHeight !== frameHeight) {
+      gl.pixelStorei(gl.UNPACK_ROW_LENGTH, frameWidth);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.R8UI, frameWidth, frameHeight, 0, gl.RED_INTEGER, gl.UNSIGNED_BYTE,
+        indices);
+      textureWidth = frameWidth;
+      textureHeight = frameHeight;
+    }
+    gl.viewport(0, 0, width, height);
+    gl.uniform2ui(uniforms.frameSize, frameWidth, frameHeight);
+    gl.uniform4i(uniforms.area, area[0], area[1], area[2], area[3]);
+    gl.uniform1i(uniforms.canvasHeight, height);
+  }
+
+  function scissored(on) {
+    if (on === scissoring)
+      return;
+    scissoring = on;
+    if (on)
+      gl.enable(gl.SCISSOR_TEST);
+    else
+      gl.disable(gl.SCISSOR_TEST);
+  }
 
   // The renderers that name themselves as drawing on the CPU.
   var softwareRenderer = /SwiftShader|llvmpipe|softpipe|software|Basic Render/i;
@@ -190,47 +228,29 @@ var xwordGpu = (function () {
     draw: function (indices, frameWidth, frameHeight, canvasWidth, canvasHeight, area, uploads, draws) {
       if (lost || gl.isContextLost())
         return false;
-      var width = padded(canvasWidth), height = padded(canvasHeight);
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-        canvas.style.width = (100 * width) / canvasWidth + '%';
-        canvas.style.height = (100 * height) / canvasHeight + '%';
+      var shape = [frameWidth, frameHeight, canvasWidth, canvasHeight, area[0], area[1], area[2], area[3]].join();
+      if (shape !== drawnShape) {
+        drawnShape = shape;
+        lay(frameWidth, frameHeight, canvasWidth, canvasHeight, area, indices);
+        uploads = [];
         draws = [];
       }
-      shownHeight = canvasHeight;
-      shownWidth = canvasWidth;
-      if (textureWidth !== frameWidth || textureHeight !== frameHeight) {
-        gl.texImage2D(gl.TEXTURE_2D, 0, gl.R8UI, frameWidth, frameHeight, 0, gl.RED_INTEGER, gl.UNSIGNED_BYTE,
-          indices);
-        textureWidth = frameWidth;
-        textureHeight = frameHeight;
-      } else if (uploads.length === 0) {
+      // Rows of the frame lie frameWidth apart (UNPACK_ROW_LENGTH).
+      if (uploads.length === 0) {
         gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, frameWidth, frameHeight, gl.RED_INTEGER, gl.UNSIGNED_BYTE,
           indices);
       } else {
-        gl.pixelStorei(gl.UNPACK_ROW_LENGTH, frameWidth);
         for (var i = 0; i < uploads.length; i += 4) {
-          gl.pixelStorei(gl.UNPACK_SKIP_PIXELS, uploads[i]);
-          gl.pixelStorei(gl.UNPACK_SKIP_ROWS, uploads[i + 1]);
           gl.texSubImage2D(gl.TEXTURE_2D, 0, uploads[i], uploads[i + 1], uploads[i + 2], uploads[i + 3],
-            gl.RED_INTEGER, gl.UNSIGNED_BYTE, indices);
+            gl.RED_INTEGER, gl.UNSIGNED_BYTE, indices, uploads[i + 1] * frameWidth + uploads[i]);
         }
-        gl.pixelStorei(gl.UNPACK_ROW_LENGTH, 0);
-        gl.pixelStorei(gl.UNPACK_SKIP_PIXELS, 0);
-        gl.pixelStorei(gl.UNPACK_SKIP_ROWS, 0);
       }
-      gl.viewport(0, 0, width, height);
-      gl.uniform2ui(uniforms.frameSize, frameWidth, frameHeight);
-      gl.uniform4i(uniforms.area, area[0], area[1], area[2], area[3]);
-      gl.uniform1i(uniforms.canvasHeight, height);
+      scissored(draws.length !== 0);
       if (draws.length === 0) {
-        gl.disable(gl.SCISSOR_TEST);
         gl.drawArrays(gl.TRIANGLES, 0, 3);
       } else {
-        gl.enable(gl.SCISSOR_TEST);
         for (var j = 0; j < draws.length; j += 4) {
-          gl.scissor(draws[j], height - draws[j + 1] - draws[j + 3], draws[j + 2], draws[j + 3]);
+          gl.scissor(draws[j], canvas.height - draws[j + 1] - draws[j + 3], draws[j + 2], draws[j + 3]);
           gl.drawArrays(gl.TRIANGLES, 0, 3);
         }
       }
