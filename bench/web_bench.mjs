@@ -236,13 +236,13 @@ async function wholeFrameFigures(url) {
     const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
     const gpuBrowser = await chromium.launch({ executablePath: findChromium(), headless: true, args: gpuArgs });
     try {
-        for (const [name, options, on] of [
-            ['a fractional scale', { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 }, browser],
-            ['a fractional scale, with a GPU', { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
-                gpuBrowser],
-            ['3x', { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 }, browser],
+        const laptop = { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 };
+        for (const [name, options, on, initScripts] of [
+            ['a fractional scale', laptop, browser, []],
+            ['a fractional scale, with a GPU', laptop, gpuBrowser, [unnamedGpu]],
+            ['3x', { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 2 }, browser, []],
         ]) {
-            const cost = await wholeFrameCost(on, url, options, 5, on === gpuBrowser ? [unnamedGpu] : []);
+            const cost = await wholeFrameCost(on, url, options, 5, initScripts);
             row(`CPU 4x slower: a whole frame put into the canvas at ${name} (${cost.picture}${cost.gpu ? ', by the GPU' : ''}; median, max of ${cost.count})`,
                 `${cost.median.toFixed(2)} ms, ${cost.most.toFixed(2)} ms`, '< 2 ms');
         }

@@ -12,32 +12,15 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { chromium } from 'playwright-core';
 import {
-    areaPixelsUnlike, expectScreen, findChromium, gpuChromiumArgs, pageProbeSource, pageUrl, playAndCompare, pressKeys,
-    readPng, runnerScreens, unnamedGpu, untilReady, untilScreen,
+    areaPixelsUnlike, expectScreen, gpuChromiumArgs, openContext, playAndCompare, pressKeys, readPng, runnerScreens,
+    unnamedGpu, untilScreen,
 } from './harness.mjs';
 
 // A browser composing with the GPU, with the page probe and the scripts
 // given (each run before the page's own), on the page.
-async function openWithGpu(contextOptions, scripts) {
-    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: gpuChromiumArgs });
-    try {
-        const context = await browser.newContext(contextOptions);
-        await context.addInitScript({ content: pageProbeSource });
-        for (const script of scripts)
-            await context.addInitScript({ content: `(${script})();` });
-        const page = await context.newPage();
-        const errors = [];
-        page.on('pageerror', (error) => errors.push(String(error)));
-        await page.goto(pageUrl);
-        await untilReady(page);
-        return { page, errors, close: () => browser.close() };
-    } catch (error) {
-        await browser.close();
-        throw error;
-    }
-}
+const openWithGpu = (contextOptions, scripts) =>
+    openContext(contextOptions, undefined, scripts, { args: gpuChromiumArgs });
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const laptop = { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 };

@@ -552,12 +552,13 @@ export async function untilOfferedToPlayHere(tab) {
 }
 
 // A browser and a context of the given options (a phone: isMobile, hasTouch,
-// deviceScaleFactor), with the page probe and any init script of the test's,
-// on the page; its store lasts as long as the context, across reloads.
-export async function openContext(contextOptions, url = pageUrl, initScript = null) {
-    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: chromiumArgs });
+// deviceScaleFactor), with the page probe and any init scripts of the
+// test's (one or a list), on the page; its store lasts as long as the
+// context, across reloads. The browser runs with `args`.
+export async function openContext(contextOptions, url = pageUrl, initScript = null, { args = chromiumArgs } = {}) {
+    const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
     const context = await browser.newContext(contextOptions);
-    const { page, errors } = await loadPage(context, url, initScript ? [initScript] : [], true);
+    const { page, errors } = await loadPage(context, url, initScript ? [initScript].flat() : [], true);
     return { browser, context, page, errors, close: () => browser.close() };
 }
 

@@ -84,17 +84,15 @@ var xwordGpu = (function () {
   var canvas = null;
   var gl = null;
   var uniforms = null;
-  var texture = null;
   var textureWidth = 0;
   var textureHeight = 0;
   var lost = false;
   var shownWidth = 0, shownHeight = 0;
-  // The sizes and the area drawn last, and whether drawing is scissored.
-  var drawnShape = '';
+  // Whether drawing is scissored.
   var scissoring = false;
 
-  // A new frame size, canvas size or area: the canvas, the texture and the
-  // shader's sizes made anew.
+  // A new frame size or picture size (the area follows from the picture's):
+  // the canvas, the texture and the shader's sizes made anew.
   function lay(frameWidth, frameHeight, canvasWidth, canvasHeight, area, indices) {
     var width = padded(canvasWidth), height = padded(canvasHeight);
     if (canvas.width !== width || canvas.height !== height) {
@@ -178,9 +176,8 @@ var xwordGpu = (function () {
     }
     gl.uniform3uiv(gl.getUniformLocation(program, 'palette'), channels);
     gl.uniform1i(gl.getUniformLocation(program, 'frame'), 0);
-    texture = gl.createTexture();
     gl.activeTexture(gl.TEXTURE0);
-    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
@@ -193,9 +190,8 @@ var xwordGpu = (function () {
   return {
     // The GPU's canvas after `screen`, hidden, with its program for the 16
     // colours (RGBA pixels); false where the page cannot draw with it.
+    // (Started once.)
     start: function (screen, palette) {
-      if (gl)
-        return !lost;
       canvas = document.createElement('canvas');
       canvas.id = 'screen-gpu';
       canvas.hidden = true;
@@ -215,7 +211,6 @@ var xwordGpu = (function () {
       }
       if (!gl || software() || !build(palette)) {
         lost = true;
-        gl = gl || {};
         canvas.remove();
         return false;
       }
@@ -228,9 +223,8 @@ var xwordGpu = (function () {
     draw: function (indices, frameWidth, frameHeight, canvasWidth, canvasHeight, area, uploads, draws) {
       if (lost || gl.isContextLost())
         return false;
-      var shape = [frameWidth, frameHeight, canvasWidth, canvasHeight, area[0], area[1], area[2], area[3]].join();
-      if (shape !== drawnShape) {
-        drawnShape = shape;
+      if (frameWidth !== textureWidth || frameHeight !== textureHeight || canvasWidth !== shownWidth ||
+          canvasHeight !== shownHeight) {
         lay(frameWidth, frameHeight, canvasWidth, canvasHeight, area, indices);
         uploads = [];
         draws = [];

@@ -257,12 +257,7 @@ bool WebHost::drawOnGpu(const screen::Frame& frame, bool whole)
         if (gpuDraws_.empty())
             return true;
     }
-    const screen::Frame& kept = frame_.whole();
-    const screen::PictureArea area = screen::pictureArea(canvas_.widthPx, canvas_.heightPx);
-    const std::array<int, 4> areaBox{area.xPx, area.yPx, area.widthPx, area.heightPx};
-    if (xwordGpuDraw(kept.pixels.data(), kept.widthPx, kept.heightPx, canvas_.widthPx, canvas_.heightPx,
-                     areaBox.data(), gpuUploads_.data(), static_cast<int>(gpuUploads_.size() / 4), gpuDraws_.data(),
-                     static_cast<int>(gpuDraws_.size() / 4)) == 0) {
+    if (!gpuDraw()) {
         // The GPU was lost: the scaler draws from now on.
         drawer_ = Drawer::Scaler;
         return false;
@@ -278,28 +273,35 @@ bool WebHost::drawOnGpu(const screen::Frame& frame, bool whole)
 // whole, unseen, and its picture must be the canvas's to the last bit.
 bool WebHost::gpuDrawsAlike()
 {
-    if (xwordGpuStart(rgbaPalette().data()) == 0)
-        return false;
-    const screen::Frame& kept = frame_.whole();
-    const screen::PictureArea area = screen::pictureArea(canvas_.widthPx, canvas_.heightPx);
-    const std::array<int, 4> areaBox{area.xPx, area.yPx, area.widthPx, area.heightPx};
-    if (xwordGpuDraw(kept.pixels.data(), kept.widthPx, kept.heightPx, canvas_.widthPx, canvas_.heightPx,
-                     areaBox.data(), nullptr, 0, nullptr, 0) == 0)
+    gpuUploads_.clear();
+    gpuDraws_.clear();
+    if (xwordGpuStart(rgbaPalette().data()) == 0 || !gpuDraw())
         return false;
     const auto width = static_cast<std::size_t>(canvas_.widthPx);
     const auto height = static_cast<std::size_t>(canvas_.heightPx);
-    gpuPicture_.resize(width * height);
-    const bool alike = xwordGpuRead(gpuPicture_.data(), canvas_.widthPx, canvas_.heightPx) != 0 && [&] {
-        for (std::size_t y = 0; y < height; ++y) {
-            if (!std::equal(rgba_.begin() + static_cast<std::ptrdiff_t>(y * width),
-                            rgba_.begin() + static_cast<std::ptrdiff_t>((y + 1) * width),
-                            gpuPicture_.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * width)))
-                return false;
-        }
-        return true;
-    }();
-    gpuPicture_ = {};
-    return alike;
+    std::vector<std::uint32_t> drawn(width * height);
+    if (xwordGpuRead(drawn.data(), canvas_.widthPx, canvas_.heightPx) == 0)
+        return false;
+    for (std::size_t y = 0; y < height; ++y) {
+        if (!std::equal(rgba_.begin() + static_cast<std::ptrdiff_t>(y * width),
+                        rgba_.begin() + static_cast<std::ptrdiff_t>((y + 1) * width),
+                        drawn.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * width)))
+            return false;
+    }
+    return true;
+}
+
+// The kept frame's rectangles in gpuUploads_ and the picture's in
+// gpuDraws_ on the GPU, all of them where there are none; false once the
+// GPU is lost.
+bool WebHost::gpuDraw()
+{
+    const screen::Frame& kept = frame_.whole();
+    const screen::PictureArea area = screen::pictureArea(canvas_.widthPx, canvas_.heightPx);
+    const std::array<int, 4> areaBox{area.xPx, area.yPx, area.widthPx, area.heightPx};
+    return xwordGpuDraw(kept.pixels.data(), kept.widthPx, kept.heightPx, canvas_.widthPx, canvas_.heightPx,
+                        areaBox.data(), gpuUploads_.data(), static_cast<int>(gpuUploads_.size() / 4),
+                        gpuDraws_.data(), static_cast<int>(gpuDraws_.size() / 4)) != 0;
 }
 
 void WebHost::copyFrame(const screen::Frame& frame, bool whole)

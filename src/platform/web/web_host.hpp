@@ -81,6 +81,8 @@ private:
     // Whether the page's GPU draws pictures as the scaler does: it draws the
     // picture the scaler just drew, which is read back and compared.
     bool gpuDrawsAlike();
+    // Draws gpuUploads_ and gpuDraws_ on the GPU; false once it is lost.
+    bool gpuDraw();
     // Tells the page's text what the frame shows.
     void tellShown(const screen::ShownGame& shown);
 
@@ -101,10 +103,9 @@ private:
     // The page shows the GPU's picture: the canvas's own is out of date.
     bool gpuShown_ = false;
     // The frame's rectangles the GPU takes and the picture's it draws, four
-    // values each; the GPU's first picture, read back.
+    // values each (none for all of them).
     std::vector<int> gpuUploads_;
     std::vector<int> gpuDraws_;
-    std::vector<std::uint32_t> gpuPicture_;
     // True on the last screen, kept until a key: the page's tests see the
     // program ended while the host waits there.
     bool ended_ = false;
